@@ -97,6 +97,19 @@ bool TapOpenMenuItem(const String& label);
 bool IsMenuOpen();
 std::vector<String> GetMenuItems(const std::vector<String>& popupPath);
 
+// Keys, as the keyboard gives them: delivered to the window that has the keyboard focus (an open
+// drop-down list or menu first), which hands them to its focused control.
+enum class Key {
+    Return, Enter, Escape, Space, Tab, Backtab, Up, Down, Left, Right, Home, End, PageUp, PageDown,
+    Delete, Backspace, F1, F2, F4, F10, Alt, Menu
+};
+enum KeyModifier : unsigned { NoModifier = 0, ShiftModifier = 1, ControlModifier = 2, AltModifier = 4 };
+void PressKey(Key key, unsigned modifiers = NoModifier);
+// A character key with modifiers, e.g. Ctrl+F: PressCharKey(u'f', ControlModifier).
+void PressCharKey(char16_t character, unsigned modifiers = NoModifier);
+// Types text as one key press per character into whatever has the keyboard focus.
+void TypeKeys(const String& text);
+
 // Types text into the edit control (replacing its text, as a user selecting all and typing).
 bool TypeText(int controlId, const String& text);
 // Sets a check box as a tap would.
