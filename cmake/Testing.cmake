@@ -1,12 +1,20 @@
-# phrasebook_add_test(name SOURCES ... LIBS ... [LABELS ...] [ENV ...] [LOCK resource]): one
-# GoogleTest program, each of its tests registered with CTest. Screen tests get the offscreen Qt
-# platform. Tests that share a LOCK (files they change, say) never run at the same time.
+# phrasebook_add_test(name SOURCES ... LIBS ... [LABELS ...] [ENV ...] [LOCK resource] [X_SERVER]):
+# one GoogleTest program, each of its tests registered with CTest. Tests that share a LOCK (files
+# they change, say) never run at the same time. Tests that act as a user (input events, focus,
+# popups) take X_SERVER: each test process then runs in an X server of its own with a window
+# manager and Qt's xcb platform (tests/support/with-x-server.sh). Every other test gets the
+# offscreen Qt platform, which serves drawing and reading data.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(phrasebook_add_test name)
-    cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+    cmake_parse_arguments(T "X_SERVER" "LOCK" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
     add_executable(${name} ${T_SOURCES})
+    if(T_X_SERVER)
+        # gtest_discover_tests runs every test through the target's emulator.
+        set_target_properties(${name} PROPERTIES
+            CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/support/with-x-server.sh)
+    endif()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     # Labels and environment are lists, which gtest_discover_tests' PROPERTIES would split into
@@ -16,7 +24,12 @@ function(phrasebook_add_test name)
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
         TEST_LIST ${name}_discovered
         DISCOVERY_TIMEOUT 60)
-    set(env "QT_QPA_PLATFORM=offscreen" ${T_ENV})
+    if(T_X_SERVER)
+        set(env "QT_QPA_PLATFORM=xcb" ${T_ENV})
+        list(APPEND T_LABELS xserver)
+    else()
+        set(env "QT_QPA_PLATFORM=offscreen" ${T_ENV})
+    endif()
     set(lock "")
     if(T_LOCK)
         set(lock " RESOURCE_LOCK \"${T_LOCK}\"")

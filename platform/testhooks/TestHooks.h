@@ -2,6 +2,11 @@
 
 // Driving the screens from tests, as a user would, without Qt in the test.
 //
+// Every acting hook is real input: pen presses and releases at points, and keys, delivered to the
+// real windows through Qt's window-system interface (the road X server events take), in the
+// X server that the test set-up starts (tests/support/with-x-server.sh). No hook sets a
+// control's state or sends its notification; the reading hooks only read.
+//
 // RunWithScript starts something on the user-interface thread (a program's start-up, or one
 // dialog's DoModal) and runs the test's script on a second thread while it runs. Every hook
 // below may be called from that script: it acts on the user-interface thread and returns when
@@ -22,8 +27,9 @@ class CDialog;
 
 namespace TestHooks {
 
-// Brings up the platform for a test process (QT_QPA_PLATFORM=offscreen is expected): the
-// screen at 240 × 320, the message box handler, the bundled fonts. Safe to call repeatedly.
+// Brings up the platform for a test process (QT_QPA_PLATFORM=xcb in an X server of the test's
+// own, or offscreen for tests that only draw): the screen, the message box handler, the bundled
+// fonts. Safe to call repeatedly.
 void StartPlatform();
 
 // Runs start on the user-interface thread and script on a helper thread at the same time;
@@ -47,8 +53,8 @@ String GetScreenTitle();
 // open a screen; waits that expect no dialog pass a short timeout of their own.
 bool WaitForDialog(int templateId, int timeoutMs = 30000);
 
-// Taps: pen down and pen up at the point, delivered to whatever is under it (an open drop-down
-// list or menu first, then the front dialog's controls, its command bar, the dialog itself).
+// Taps: pen down and pen up at the point, delivered to the window there as the window system
+// would (an open drop-down list or menu holds the pen first; a tap outside it closes it).
 void Tap(Point screenPoint);
 void PenDown(Point screenPoint);
 void PenUp(Point screenPoint);
@@ -72,15 +78,17 @@ bool IsComboDropped(int controlId);
 // The id of the front dialog's control that has the focus; 0 when none has it.
 int GetFocusedControl();
 
-// The user's choice of entry index in a combo box of the front dialog: drops its list, picks
-// the entry and closes the list, as taps would. False when there is no such combo or index.
+// The user's choice of entry index in a combo box of the front dialog: a tap drops its list and
+// a tap on the entry chooses it (an entry out of sight is reached with the arrow keys and
+// Return). False when there is no such combo or index, or the list did not open.
 bool ChooseComboEntry(int controlId, int index);
 // The same for the drop-down list that is open now (a picker made at run time).
 bool ChooseOpenDropDownEntry(int index);
 bool IsDropDownOpen();
 
 // Command bars of the front dialog: the state of a command in the bar in front, and choosing it
-// from its menu (false when the command is in no menu of the bar in front or is disabled).
+// from its menu by tapping the drop-down button and each item on the way (false when the
+// command is in no menu of the bar in front or is disabled).
 bool IsCommandEnabled(int commandId);
 bool HasCommand(int commandId);
 bool ChooseMenuCommand(int commandId);
@@ -110,11 +118,12 @@ void PressCharKey(char16_t character, unsigned modifiers = NoModifier);
 // Types text as one key press per character into whatever has the keyboard focus.
 void TypeKeys(const String& text);
 
-// Types text into the edit control (replacing its text, as a user selecting all and typing).
+// Types text into the edit control: a tap in it, Ctrl+A, then the text's keys (replacing what
+// it held).
 bool TypeText(int controlId, const String& text);
-// Sets a check box as a tap would.
+// Taps the check box's indicator when it does not show the wanted state.
 bool SetCheck(int controlId, bool checked);
-// The screen's close request: the title bar's OK of the handheld.
+// The window's close button: the window manager is asked to close the screen's window.
 void PressTitleOk();
 
 // Message boxes: answers for the next boxes, in order (IDOK, IDCANCEL); a box with no answer
@@ -150,5 +159,13 @@ bool LoadPng(const String& path, ScreenImage& image);
 // Share of pixels (0..1) whose colour differs from the reference by more than channelTolerance
 // in any channel; 1 when the sizes differ.
 double CompareImages(const ScreenImage& image, const ScreenImage& reference, int channelTolerance);
+
+// --- Reading the screen window's icon (what the desktop shows for the program) ---
+
+// The square sizes (sides in pixels) the screen window's icon comes in, smallest first; empty
+// when the window has no icon.
+std::vector<int> GetScreenIconSizes();
+// The screen window's icon drawn at side x side pixels over white; empty when it has none.
+ScreenImage GetScreenIconImage(int side);
 
 } // namespace TestHooks

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -31,7 +32,17 @@
 #include <QTextFragment>
 #include <QThread>
 #include <QTimer>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QGuiApplication>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -134,22 +145,6 @@ void Act(std::function<void()> action)
     Settle();
 }
 
-// The widget that a tap at a point of `root` reaches: the topmost visible child under it that
-// takes taps (the way Qt itself picks the receiver of a mouse event).
-QWidget* WidgetAt(QWidget* root, QPoint pos)
-{
-    const QObjectList& children = root->children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        auto* child = qobject_cast<QWidget*>(*it);
-        if (!child || child->isWindow() || child->isHidden() ||
-            child->testAttribute(Qt::WA_TransparentForMouseEvents))
-            continue;
-        if (child->geometry().contains(pos))
-            return WidgetAt(child, pos - child->pos());
-    }
-    return root;
-}
-
 ComboWidget* ComboOfPopup(QWidget* popup)
 {
     for (QObject* p = popup; p; p = p->parent())
@@ -158,54 +153,43 @@ ComboWidget* ComboOfPopup(QWidget* popup)
     return nullptr;
 }
 
-void SendMouse(QWidget* target, QEvent::Type type, QPoint global)
+// The window point that a point of the screen's client area (logical screen pixels) shows at.
+QPoint ScreenPointToWindow(Point screenPoint)
 {
-    QPoint local = target->mapFromGlobal(global);
-    Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, QPointF(local), QPointF(global), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
+    return QPoint(screenPoint.x, screenPoint.y);
 }
 
-// True between the pen-down that opened a drop-down list or menu and its pen-up: that pen-up
-// belongs to the opening tap and chooses nothing, as on the device.
-bool g_openingTap = false;
-
+// A pen event as the window system delivers it: to the open popup while there is one (it holds
+// the pointer, as on a desktop), else to the screen's window; Qt then routes it to the widget
+// under the point, closes a popup tapped outside, and so on.
 void DeliverPen(Point screenPoint, bool down)
 {
     QWidget* screen = GetScreenWidget();
-    if (!screen)
+    if (!screen || !screen->windowHandle())
         return;
-    QPoint global = screen->mapToGlobal(QPoint(screenPoint.x, screenPoint.y));
-    QEvent::Type type = down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
-    if (!down && g_openingTap) {
-        g_openingTap = false;
+    QPoint global = screen->mapToGlobal(ScreenPointToWindow(screenPoint));
+    QWidget* receiver = QApplication::activePopupWidget();
+    if (!receiver)
+        receiver = screen;
+    QWindow* window = receiver->window()->windowHandle();
+    if (!window)
         return;
-    }
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        QPoint inPopup = popup->mapFromGlobal(global);
-        if (!popup->rect().contains(inPopup)) {
-            // A tap outside an open list or menu goes to it, which closes it (a combo box's list
-            // through the box, which reports the close-up), and nowhere else.
-            if (down)
-                SendMouse(popup, type, global);
-            return;
-        }
-        if (ComboWidget* combo = ComboOfPopup(popup)) {
-            // An entry of a dropped combo list is chosen when the pen lifts on it.
-            if (!down) {
-                QAbstractItemView* view = combo->view();
-                QModelIndex index = view->indexAt(view->viewport()->mapFromGlobal(global));
-                if (index.isValid())
-                    combo->UserChoose(index.row());
-            }
-            return;
-        }
-        SendMouse(WidgetAt(popup, inPopup), type, global);
-        return;
-    }
-    SendMouse(WidgetAt(screen, QPoint(screenPoint.x, screenPoint.y)), type, global);
-    if (down && QApplication::activePopupWidget())
-        g_openingTap = true;
+    QPoint local = window->mapFromGlobal(global);
+    if (down)
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, local);
+    else
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+// A drop-down list ignores the release of the tap that opened it, and so every release for the
+// system's double-click time after it opened; a user's next tap comes later than that.
+void WaitOutDropDownOpening()
+{
+    const int ms = QApplication::doubleClickInterval() + 50;
+    if (OnScriptThread())
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    else
+        QTest::qWait(ms);
 }
 
 CWindow* Control(int controlId)
@@ -269,15 +253,75 @@ void EndAllDialogs()
     }
 }
 
+// Close requests that reached the screen's window (counted by an event filter).
+std::atomic<int> g_closeRequests{0};
+
+class CloseRequestCounter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && watched == GetScreenWidget())
+            ++g_closeRequests;
+        return false;
+    }
+};
+
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return atom;
+}
+
+// Asks the window manager to close the screen's window, as its close button does; false when
+// the platform is not X.
+bool SendCloseRequestThroughWindowManager()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    QWidget* screen = GetScreenWidget();
+    if (!x11 || !screen || !screen->windowHandle())
+        return false;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(screen->windowHandle()->winId());
+    message.type = InternAtom(connection, "_NET_CLOSE_WINDOW");
+    message.data.data32[0] = XCB_CURRENT_TIME;
+    message.data.data32[1] = 2; // the request comes from the user (a pager or task bar)
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return true;
+}
+
 } // namespace
 
 void StartPlatform()
 {
     EnsurePlatform();
+    // Under a window manager the screen's window takes the keyboard once the manager activates
+    // it; input sent before that would find no focus, as it would for a user.
+    if (QWidget* screen = GetScreenWidget(); screen && QGuiApplication::platformName() == QLatin1String("xcb") &&
+                                             !screen->isActiveWindow()) {
+        screen->activateWindow();
+        if (!QTest::qWaitForWindowActive(screen, 10000))
+            qWarning("test hooks: the screen's window did not become active");
+    }
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
     QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
     SetMessageBoxAutoAnswer(true);
+    static CloseRequestCounter* counter = nullptr;
+    if (!counter) {
+        counter = new CloseRequestCounter;
+        counter->setParent(qApp);
+        qApp->installEventFilter(counter);
+    }
 }
 
 int RunWithScript(const std::function<int()>& start, const std::function<void()>& script)
@@ -509,15 +553,17 @@ bool ChooseComboEntry(int controlId, int index)
 {
     bool ok = OnUi([&] {
         auto* combo = dynamic_cast<ComboWidget*>(ControlWidget(controlId));
-        return combo && combo->isEnabled() && index >= 0 && index < combo->count();
+        return combo && combo->isEnabled() && combo->isVisible() && index >= 0 && index < combo->count();
     });
     if (!ok)
         return false;
-    Act([controlId, index] {
-        if (auto* combo = dynamic_cast<ComboWidget*>(ControlWidget(controlId)))
-            combo->UserChoose(index);
-    });
-    return true;
+    // A tap on the closed box drops its list; the entry is then chosen in the list.
+    if (!IsComboDropped(controlId)) {
+        TapControl(controlId);
+        if (!IsDropDownOpen())
+            return false;
+    }
+    return ChooseOpenDropDownEntry(index);
 }
 
 bool IsDropDownOpen()
@@ -530,18 +576,45 @@ bool IsDropDownOpen()
 
 bool ChooseOpenDropDownEntry(int index)
 {
-    bool ok = OnUi([index] {
+    // Where the entry shows in the open list: a tap on it; an entry scrolled out of sight is
+    // reached with the arrow keys and taken with Return, as a user would.
+    struct Target {
+        bool valid = false;
+        bool visible = false;
+        Point point;
+        int current = -1;
+    };
+    Target target = OnUi([index] {
+        Target t;
         QWidget* popup = QApplication::activePopupWidget();
         ComboWidget* combo = popup ? ComboOfPopup(popup) : nullptr;
-        return combo && index >= 0 && index < combo->count();
+        if (!combo || index < 0 || index >= combo->count())
+            return t;
+        t.valid = true;
+        QAbstractItemView* view = combo->view();
+        QRect item = view->visualRect(view->model()->index(index, combo->modelColumn()));
+        t.current = view->currentIndex().row();
+        if (!item.isEmpty() && view->viewport()->rect().contains(item)) {
+            QPoint global = view->viewport()->mapToGlobal(item.center());
+            QPoint inScreen = GetScreenWidget()->mapFromGlobal(global);
+            t.visible = true;
+            t.point = Point{inScreen.x(), inScreen.y()};
+        }
+        return t;
     });
-    if (!ok)
+    if (!target.valid)
         return false;
-    Act([index] {
-        QWidget* popup = QApplication::activePopupWidget();
-        if (ComboWidget* combo = popup ? ComboOfPopup(popup) : nullptr)
-            combo->UserChoose(index);
-    });
+    WaitOutDropDownOpening();
+    if (target.visible) {
+        Tap(target.point);
+        return true;
+    }
+    int from = target.current < 0 ? 0 : target.current;
+    for (int i = from; i < index; ++i)
+        PressKey(Key::Down);
+    for (int i = from; i > index; --i)
+        PressKey(Key::Up);
+    PressKey(Key::Return);
     return true;
 }
 
@@ -563,18 +636,42 @@ bool HasCommand(int commandId)
 
 bool ChooseMenuCommand(int commandId)
 {
-    bool ok = OnUi([commandId] {
+    // The way to the command through the bar in front: its drop-down button, then each sub
+    // menu's item, then the command's own item; each is tapped in turn.
+    struct Way {
+        QString button;
+        std::vector<QAction*> items;
+    };
+    Way way = OnUi([commandId] {
+        Way found;
         CommandBarWidget* bar = FrontBar();
-        QAction* action = bar ? bar->FindAction(commandId) : nullptr;
-        return action && action->isEnabled();
+        QAction* command = bar ? bar->FindAction(commandId) : nullptr;
+        if (!command || !command->isEnabled())
+            return found;
+        std::function<bool(QMenu*, std::vector<QAction*>&)> search = [&](QMenu* menu, std::vector<QAction*>& path) {
+            for (QAction* action : menu->actions()) {
+                path.push_back(action);
+                if (action == command || (action->menu() && search(action->menu(), path)))
+                    return true;
+                path.pop_back();
+            }
+            return false;
+        };
+        for (QToolButton* button : bar->MenuButtons()) {
+            std::vector<QAction*> path;
+            if (button->menu() && search(button->menu(), path)) {
+                found.button = button->text();
+                found.items = path;
+                break;
+            }
+        }
+        return found;
     });
-    if (!ok)
+    if (way.items.empty() || !TapMenuBarButton(FromQString(way.button)))
         return false;
-    Act([commandId] {
-        CommandBarWidget* bar = FrontBar();
-        if (QAction* action = bar ? bar->FindAction(commandId) : nullptr)
-            action->trigger();
-    });
+    for (QAction* item : way.items)
+        if (!TapOpenMenuItem(OnUi([item] { return FromQString(item->text()); })))
+            return false;
     return true;
 }
 
@@ -681,40 +778,163 @@ std::vector<String> GetMenuItems(const std::vector<String>& popupPath)
     });
 }
 
+namespace {
+
+// The window that receives keys now: an open popup (drop-down list or menu) first, else the
+// focus window, else the screen.
+QWindow* KeyWindow()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        if (QWindow* window = popup->window()->windowHandle())
+            return window;
+    if (QWindow* focus = QGuiApplication::focusWindow())
+        return focus;
+    QWidget* screen = GetScreenWidget();
+    return screen ? screen->windowHandle() : nullptr;
+}
+
+Qt::KeyboardModifiers ToQtModifiers(unsigned modifiers)
+{
+    Qt::KeyboardModifiers result;
+    if (modifiers & ShiftModifier)
+        result |= Qt::ShiftModifier;
+    if (modifiers & ControlModifier)
+        result |= Qt::ControlModifier;
+    if (modifiers & AltModifier)
+        result |= Qt::AltModifier;
+    return result;
+}
+
+Qt::Key ToQtKey(Key key)
+{
+    switch (key) {
+    case Key::Return: return Qt::Key_Return;
+    case Key::Enter: return Qt::Key_Enter;
+    case Key::Escape: return Qt::Key_Escape;
+    case Key::Space: return Qt::Key_Space;
+    case Key::Tab: return Qt::Key_Tab;
+    case Key::Backtab: return Qt::Key_Backtab;
+    case Key::Up: return Qt::Key_Up;
+    case Key::Down: return Qt::Key_Down;
+    case Key::Left: return Qt::Key_Left;
+    case Key::Right: return Qt::Key_Right;
+    case Key::Home: return Qt::Key_Home;
+    case Key::End: return Qt::Key_End;
+    case Key::PageUp: return Qt::Key_PageUp;
+    case Key::PageDown: return Qt::Key_PageDown;
+    case Key::Delete: return Qt::Key_Delete;
+    case Key::Backspace: return Qt::Key_Backspace;
+    case Key::F1: return Qt::Key_F1;
+    case Key::F2: return Qt::Key_F2;
+    case Key::F4: return Qt::Key_F4;
+    case Key::F10: return Qt::Key_F10;
+    case Key::Alt: return Qt::Key_Alt;
+    case Key::Menu: return Qt::Key_Menu;
+    }
+    return Qt::Key_unknown;
+}
+
+// One key press and release through the window system interface, the road a key of the X
+// server takes into Qt (shortcuts, popups and focus handling included).
+void DeliverKey(Qt::Key key, QChar text, Qt::KeyboardModifiers modifiers)
+{
+    QWindow* window = KeyWindow();
+    if (!window)
+        return;
+    if (text.isNull())
+        QTest::keyClick(window, key, modifiers);
+    else if (text.unicode() < 0x80)
+        QTest::keyClick(window, static_cast<char>(text.unicode()), modifiers);
+    else
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(text), modifiers);
+}
+
+} // namespace
+
+void PressKey(Key key, unsigned modifiers)
+{
+    Act([key, modifiers] { DeliverKey(ToQtKey(key), QChar(), ToQtModifiers(modifiers)); });
+}
+
+void PressCharKey(char16_t character, unsigned modifiers)
+{
+    Act([character, modifiers] { DeliverKey(Qt::Key_unknown, QChar(character), ToQtModifiers(modifiers)); });
+}
+
+void TypeKeys(const String& text)
+{
+    for (int i = 0; i < text.GetLength(); ++i)
+        PressCharKey(text[i]);
+}
+
 bool TypeText(int controlId, const String& text)
 {
-    bool ok = OnUi([controlId] { return qobject_cast<QLineEdit*>(ControlWidget(controlId)) != nullptr; });
+    bool ok = OnUi([controlId] {
+        auto* edit = qobject_cast<QLineEdit*>(ControlWidget(controlId));
+        return edit && edit->isEnabled() && edit->isVisible();
+    });
     if (!ok)
         return false;
-    Act([controlId, text] {
-        if (auto* edit = qobject_cast<QLineEdit*>(ControlWidget(controlId))) {
-            edit->setFocus(Qt::OtherFocusReason);
-            edit->selectAll();
-            edit->insert(ToQString(text));
-        }
-    });
+    // A tap puts the caret in the field, Ctrl+A selects what it holds, and the keys replace it.
+    TapControl(controlId);
+    PressCharKey(u'a', ControlModifier);
+    if (text.GetLength() == 0)
+        PressKey(Key::Delete);
+    TypeKeys(text);
     return true;
 }
 
 bool SetCheck(int controlId, bool checked)
 {
-    bool ok = OnUi([controlId] { return qobject_cast<QCheckBox*>(ControlWidget(controlId)) != nullptr; });
-    if (!ok)
-        return false;
-    Act([controlId, checked] {
-        auto* box = qobject_cast<QCheckBox*>(ControlWidget(controlId));
-        if (box && box->isEnabled() && box->isChecked() != checked)
-            box->click();
+    struct Box {
+        bool ok = false;
+        bool tap = false;
+        Point point;
+    };
+    // A tap on the box's indicator, when it does not show the wanted state yet.
+    Box box = OnUi([controlId, checked] {
+        Box b;
+        auto* check = qobject_cast<QCheckBox*>(ControlWidget(controlId));
+        if (!check)
+            return b;
+        b.ok = true;
+        b.tap = check->isChecked() != checked;
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.text = check->text();
+        QRect indicator = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
+        QPoint inScreen = GetScreenWidget()->mapFromGlobal(check->mapToGlobal(indicator.center()));
+        b.point = Point{inScreen.x(), inScreen.y()};
+        return b;
     });
-    return true;
+    if (box.tap)
+        Tap(box.point);
+    return box.ok;
 }
 
 void PressTitleOk()
 {
-    Act([] {
-        if (QWidget* screen = GetScreenWidget())
-            screen->close();
-    });
+    // The close button of the window manager's frame: the window manager is asked to close the
+    // window (_NET_CLOSE_WINDOW) and sends it WM_DELETE_WINDOW, which Qt turns into a close
+    // event. The hook waits for that event. Without an X server the close event takes Qt's own
+    // road from the window.
+    const int before = g_closeRequests;
+    bool sent = OnUi([] { return SendCloseRequestThroughWindowManager(); });
+    if (!sent) {
+        Act([] {
+            if (QWidget* screen = GetScreenWidget(); screen && screen->windowHandle())
+                screen->windowHandle()->close();
+        });
+        return;
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (g_closeRequests == before && std::chrono::steady_clock::now() < deadline) {
+        if (OnScriptThread())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        else
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    Settle();
 }
 
 void AnswerNextMessageBoxes(const std::vector<int>& answers) { QueueMessageBoxAnswers(answers); }
@@ -764,10 +984,21 @@ void SetHtmlViewerAvailable(bool available)
 
 void ResizeScreen(int width, int height)
 {
+    // A resize of the window, as the user drags its frame: the window system applies it, and the
+    // hook waits until the window has its new size.
     Act([width, height] {
         if (QWidget* screen = GetScreenWidget())
             screen->resize(width, height);
     });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline &&
+           OnUi([] { return GetScreenWidget() ? GetScreenWidget()->size() : QSize(); }) != QSize(width, height)) {
+        if (OnScriptThread())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        else
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    Settle();
 }
 
 static ScreenImage FromImage(const QImage& source)
@@ -827,6 +1058,41 @@ double CompareImages(const ScreenImage& image, const ScreenImage& reference, int
             ++differing;
     }
     return static_cast<double>(differing) / static_cast<double>(image.pixels.size());
+}
+
+
+// --- Reading the screen window's icon ---
+
+std::vector<int> GetScreenIconSizes()
+{
+    return OnUi([] {
+        std::vector<int> sides;
+        if (QWidget* screen = GetScreenWidget()) {
+            for (const QSize& size : screen->windowIcon().availableSizes()) {
+                if (size.width() == size.height())
+                    sides.push_back(size.width());
+            }
+        }
+        std::sort(sides.begin(), sides.end());
+        sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
+        return sides;
+    });
+}
+
+ScreenImage GetScreenIconImage(int side)
+{
+    return OnUi([side] {
+        QWidget* screen = GetScreenWidget();
+        if (!screen || side <= 0 || screen->windowIcon().isNull())
+            return ScreenImage{};
+        // Over white, so that transparent pixels read the same on every platform.
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.drawPixmap(0, 0, screen->windowIcon().pixmap(QSize(side, side), 1.0));
+        painter.end();
+        return FromImage(image);
+    });
 }
 
 } // namespace TestHooks

@@ -51,6 +51,10 @@ struct DialogState {
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
     // Places frame, client area and bars for the screen's current size.
     void Layout();
+    // The command that leaves the dialog the way the handheld's title bar would: Cancel (IDCANCEL)
+    // when the dialog has a Cancel button, else the title bar's OK (IDOK). A window close request
+    // and the keyboard's way back both send it.
+    int BackCommand() const;
     void DispatchCommand(int id);
     void DispatchSelChange(int id);
     void DispatchPen(const QPoint& pos, bool down);

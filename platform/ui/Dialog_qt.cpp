@@ -195,6 +195,16 @@ void DialogState::Layout()
         if (bar == frontBar)
             widget->raise();
     }
+    PlaceBackButton(*this);
+}
+
+int DialogState::BackCommand() const
+{
+    if (dialogTemplate)
+        for (const ControlTemplate& control : dialogTemplate->controls)
+            if (control.id == IDCANCEL && control.kind == ControlKind::PushButton)
+                return IDCANCEL;
+    return IDOK;
 }
 
 void DialogState::DispatchCommand(int id)

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 
 DialogClientWidget::DialogClientWidget(DialogState& state, QWidget* parent)
     : QWidget(parent), m_state(state)
@@ -184,24 +185,14 @@ void ComboWidget::hidePopup()
     QComboBox::hidePopup();
     if (m_dropped) {
         m_dropped = false;
-        if (onCloseUp)
-            onCloseUp();
+        // Qt closes the list before it takes the entry the user chose (a tap or Return on it
+        // hides the list, then sets the index and reports the choice). The close-up is reported
+        // once that has happened, so that the box shows the chosen entry when it is read.
+        QTimer::singleShot(0, this, [this] {
+            if (onCloseUp)
+                onCloseUp();
+        });
     }
-}
-
-void ComboWidget::UserChoose(int index)
-{
-    if (!isEnabled() || index < 0 || index >= count())
-        return;
-    if (!m_dropped)
-        showPopup();
-    setCurrentIndex(index);
-    // The order of a tap on an entry of the dropped list: the selection, the list closing,
-    // then the choice.
-    QPointer<ComboWidget> self(this);
-    hidePopup();
-    if (self)
-        emit activated(index);
 }
 
 void ComboWidget::mousePressEvent(QMouseEvent* event)

@@ -81,8 +81,6 @@ public:
     explicit ComboWidget(QWidget* parent);
     void showPopup() override;
     void hidePopup() override;
-    // The user's choice of an entry, as a tap on it in the dropped list does.
-    void UserChoose(int index);
     std::function<void()> onUserSelChange;
     std::function<void()> onCloseUp;
 

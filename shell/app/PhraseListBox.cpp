@@ -123,6 +123,9 @@ void PhraseListBox::OnValueChosen()
         if (m_dialog)
             m_dialog->PostNotification(m_controlId, Notification::SelChange);
     }
+    // The list keeps the focus the picker had, so that the arrow keys go on in the list (left
+    // to itself, the focus would move on to the next control when the picker goes).
+    m_list->SetFocus();
     // The widget goes once this notification has returned; the handle stays safe until then.
     m_picker->DestroyWindow();
     m_pickerPhrase = nullptr;
