@@ -5,6 +5,7 @@
 #include "platform/ui/DialogState_qt.h"
 #include "platform/ui/Resources.h"
 
+#include <QKeySequence>
 #include <QPixmap>
 #include <QTimer>
 
@@ -27,6 +28,41 @@ void PostCommand(DialogState& state, int id)
     });
 }
 
+// A label of a menu or tool tip: the text before a tab, and the shortcut key after it.
+struct LabelAndKey {
+    QString text;
+    QKeySequence key;
+};
+
+LabelAndKey SplitLabel(const QString& label)
+{
+    const qsizetype tab = label.indexOf(QLatin1Char('\t'));
+    if (tab < 0)
+        return {label, QKeySequence()};
+    return {label.left(tab), QKeySequence(label.mid(tab + 1), QKeySequence::PortableText)};
+}
+
+// The tip of a toolbar button: its command's name and, when it has one, its key.
+QString ToolTipOf(const LabelAndKey& label)
+{
+    // Without the mnemonic marks; "&&" stays one ampersand.
+    QString name = label.text;
+    name.replace(QStringLiteral("&&"), QString(QChar(1)));
+    name.remove(QLatin1Char('&'));
+    name.replace(QChar(1), QLatin1Char('&'));
+    if (label.key.isEmpty())
+        return name;
+    return QStringLiteral("%1 (%2)").arg(name, label.key.toString(QKeySequence::NativeText));
+}
+
+bool BarHasKey(const CommandBarWidget& bar, const QKeySequence& key)
+{
+    for (const auto& [id, action] : bar.actions)
+        if (action->shortcut() == key)
+            return true;
+    return false;
+}
+
 // Builds the entries of one popup from index i up to its PopupEnd; returns the index after it.
 std::size_t BuildPopup(std::span<const MenuEntry> entries, std::size_t i, QMenu* menu,
                        CommandBarWidget& bar, DialogState& state)
@@ -40,9 +76,17 @@ std::size_t BuildPopup(std::span<const MenuEntry> entries, std::size_t i, QMenu*
             menu->addSeparator();
             break;
         case MenuEntryKind::Command: {
-            QAction* action = menu->addAction(ToQString(entry.text));
+            const LabelAndKey label = SplitLabel(ToQString(entry.text));
+            QAction* action = menu->addAction(label.text);
             int id = entry.id;
             action->setData(id);
+            if (!label.key.isEmpty()) {
+                action->setShortcut(label.key);
+                action->setShortcutVisibleInContextMenu(true);
+                // A shortcut works while one of its action's widgets is shown: the bar, which
+                // is shown exactly while it is in front on the screen in front.
+                bar.addAction(action);
+            }
             QObject::connect(action, &QAction::triggered, menu, [&state, id] { PostCommand(state, id); });
             bar.actions.emplace(id, action);
             break;
@@ -211,8 +255,16 @@ bool CCommandBar::AddToolbar(int toolbarId, Size buttonSize, Size imageSize)
             continue;
         }
         QImage part = strip.copy(image * imageSize.cx, 0, imageSize.cx, imageSize.cy);
-        ++image;
         QToolButton* button = widget->AddToolButton(id, part, QSize(buttonSize.cx, buttonSize.cy));
+        if (static_cast<std::size_t>(image) < toolbar->toolTips.size() && toolbar->toolTips[image]) {
+            const LabelAndKey label = SplitLabel(ToQString(toolbar->toolTips[image]));
+            const QString tip = ToolTipOf(label);
+            button->setToolTip(tip);
+            button->setAccessibleName(ToolTipOf({label.text, QKeySequence()}));
+            if (!label.key.isEmpty() && !BarHasKey(*widget, label.key))
+                button->setShortcut(label.key);
+        }
+        ++image;
         button->show();
     }
     return true;

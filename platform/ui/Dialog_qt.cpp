@@ -4,10 +4,12 @@
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/DialogState_qt.h"
 #include "platform/ui/HtmlViewer.h"
+#include "platform/ui/Keyboard_qt.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Screen_qt.h"
 #include "platform/ui/Widgets_qt.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
@@ -296,7 +298,10 @@ int CDialog::DoModal()
     ScreenWindow* screen = GetScreenWindow();
 
     s.dialogTemplate = dialogTemplate;
+    InstallKeyboardHandling();
     s.running = true;
+    // The control the user was on gets the focus back when this dialog closes.
+    QPointer<QWidget> openerFocus = QApplication::focusWidget();
     s.initialised = false;
     s.ending = false;
     s.result = IDCANCEL;
@@ -318,6 +323,7 @@ int CDialog::DoModal()
 
     screen->PushDialog(this);
     s.lastClientSize = s.client->size();
+    CreateBackButton(s);
     bool defaultFocus = OnInitDialog();
     s.initialised = true;
     if (defaultFocus && s.running) {
@@ -365,6 +371,8 @@ int CDialog::DoModal()
     return s.result;
 }
 
+    if (openerFocus && openerFocus->isVisible() && openerFocus->isEnabled())
+        openerFocus->setFocus(Qt::OtherFocusReason);
 void CDialog::EndDialog(int result)
 {
     DialogState& s = *m_state;

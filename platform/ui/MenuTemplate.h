@@ -18,10 +18,16 @@
 //         {MenuEntryKind::PopupEnd},
 //     };
 //
-// Labels use "&&" for a displayed ampersand and "&x" for a mnemonic, as on the handheld.
+// Labels use "&&" for a displayed ampersand and "&x" for a mnemonic, as on the handheld. A
+// command's label may end in a tab and its shortcut key ("&Search\tCtrl+F", "Help\tF1",
+// "Delete from favorites\tDel"): the menu shows the key, and the key chooses the command while
+// the bar is in front.
 //
 // A toolbar lists command ids in button order; button i shows image i of the strip bitmap
 // (images of the toolbar's image width, side by side). Id 0 is a separator and takes no image.
+// Its tool tips, when given, name each button's command in the same order (separators have
+// none), with an optional shortcut after a tab as in menus: the tip shows "Search (Ctrl+F)", and
+// the key presses the button unless a menu item of the same bar has it already.
 
 #include <span>
 
@@ -42,4 +48,5 @@ struct ToolbarTemplate {
     int id;
     int bitmapId;
     std::span<const int> commands;
+    std::span<const char16_t* const> toolTips = {};
 };
