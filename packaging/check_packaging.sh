@@ -178,6 +178,11 @@ install)
         [[ "$summary" =~ ^$size\ ([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 2 ] ||
             fail "the $size icon is not a $size picture ($summary)"
     done
+    # Each program is shown by its own icon, not one shared picture.
+    icons=$(for program in "${programs[@]}"; do
+        md5sum <"$work/prefix/share/icons/hicolor/48x48/apps/org.phrasebook.$(lower "$program").png"
+    done | sort -u | wc -l)
+    [ "$icons" -eq "${#programs[@]}" ] || fail "the programs share an icon ($icons different icons)"
     appstreamcli validate-tree --no-net "$work/prefix" || fail "appstreamcli validate-tree rejects the installed tree"
     ;;
 packages)

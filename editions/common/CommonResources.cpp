@@ -44,7 +44,7 @@ static_assert(std::size(kInlineIconArt) == std::size(EditionResources{}.inlineIc
 void RegisterArtAsIcon(int id, const char* artName)
 {
     if (const EmbeddedArt* art = FindCommonArt(artName))
-        RegisterIconData(id, art->png, art->size);
+        RegisterIconData(id, art->bytes, art->size);
 }
 
 } // namespace
@@ -54,11 +54,12 @@ bool RegisterCommonBitmap(int id, const char* artName)
     const EmbeddedArt* art = FindCommonArt(artName);
     if (!art)
         return false;
-    RegisterBitmapData(id, art->png, art->size);
+    RegisterBitmapData(id, art->bytes, art->size);
     return true;
 }
 
-void RegisterCommonResources(const EditionProfile& profile, CategoryNumbering numbering, const EmbeddedArt& logo)
+void RegisterCommonResources(const EditionProfile& profile, CategoryNumbering numbering, const EmbeddedArt& logo,
+                             const EmbeddedArt& programIcon)
 {
     RegisterDialogTemplate(kSearchDialog);
     RegisterDialogTemplate(kTipDialog);
@@ -75,14 +76,17 @@ void RegisterCommonResources(const EditionProfile& profile, CategoryNumbering nu
     RegisterCommonBitmap(IDB_CATEGORY_SQUARE, "category-square");
     RegisterCommonBitmap(IDB_CATEGORY_LANDSCAPE, "category-landscape");
     RegisterCommonBitmap(IDI_TIP, "tip-icon");
-    RegisterBitmapData(IDB_LOGO, logo.png, logo.size);
+    RegisterBitmapData(IDB_LOGO, logo.bytes, logo.size);
 
     const EditionResources& resources = profile.resources;
     for (std::size_t i = 0; i < std::size(kInlineIconArt); ++i)
         RegisterCommonBitmap(resources.inlineIcons[i], kInlineIconArt[i]);
     for (int i = 0; i < resources.iconCount; ++i) {
         const int id = resources.icons[i];
-        RegisterArtAsIcon(id, id == IDI_TIP ? "tip-icon" : "program-icon");
+        if (id == IDI_TIP)
+            RegisterArtAsIcon(id, "tip-icon");
+        else
+            RegisterIconSvg(id, programIcon.bytes, programIcon.size);
     }
 
     RegisterBrowserMenus(numbering, resources.categoryMenus[0], resources.categoryMenus[1]);

@@ -8,8 +8,10 @@
 struct EditionProfile;
 struct EmbeddedArt;
 
-// Registers them for the edition whose profile is given; `logo` is the edition's own logo.
-void RegisterCommonResources(const EditionProfile& profile, CategoryNumbering numbering, const EmbeddedArt& logo);
+// Registers them for the edition whose profile is given; `logo` (PNG) and `programIcon` (SVG) are
+// the edition's own.
+void RegisterCommonResources(const EditionProfile& profile, CategoryNumbering numbering, const EmbeddedArt& logo,
+                             const EmbeddedArt& programIcon);
 
 // Registers a shared image as a bitmap resource (false when the art is missing).
 bool RegisterCommonBitmap(int id, const char* artName);

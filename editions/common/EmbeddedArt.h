@@ -1,12 +1,13 @@
 #pragma once
-// The artwork of the programs: PNG images rendered at build time from the SVG sources in the
-// art/ folders and compiled into the programs.
+// The artwork of the programs, compiled into them from the SVG sources in the art/ folders: most
+// pictures as PNG images the build renders at their size, the program icons as their SVG text,
+// which the platform draws at every size a desktop asks for.
 
 #include <cstddef>
 
 struct EmbeddedArt {
     const char* name;             // the SVG's file name without ".svg"
-    const unsigned char* png;
+    const unsigned char* bytes;   // PNG, or SVG text where the name says so
     std::size_t size;
 };
 

@@ -14,6 +14,8 @@
 
 extern const unsigned char kArt_miravel_logo[];
 extern const std::size_t kArt_miravel_logo_size;
+extern const unsigned char kArt_miravel_program_icon[];
+extern const std::size_t kArt_miravel_program_icon_size;
 
 namespace {
 
@@ -62,7 +64,8 @@ constexpr auto kHelpBrowsing = HelpBrowsing(u", with its reading in romaji above
 void RegisterMiravelResources()
 {
     const EmbeddedArt logo{"logo", kArt_miravel_logo, kArt_miravel_logo_size};
-    RegisterCommonResources(MiravelProfile(), CategoryNumbering::JapaneseKorean, logo);
+    const EmbeddedArt icon{"program-icon", kArt_miravel_program_icon, kArt_miravel_program_icon_size};
+    RegisterCommonResources(MiravelProfile(), CategoryNumbering::JapaneseKorean, logo, icon);
     RegisterDialogTemplate(kMainScreen);
     RegisterDialogTemplate(kBrowser);
     RegisterDialogTemplate(kRelated);

@@ -14,6 +14,8 @@
 
 extern const unsigned char kArt_serrak_logo[];
 extern const std::size_t kArt_serrak_logo_size;
+extern const unsigned char kArt_serrak_program_icon[];
+extern const std::size_t kArt_serrak_program_icon_size;
 
 namespace {
 
@@ -57,7 +59,8 @@ constexpr auto kHelpBrowsing = HelpBrowsing(u"");
 void RegisterSerrakResources()
 {
     const EmbeddedArt logo{"logo", kArt_serrak_logo, kArt_serrak_logo_size};
-    RegisterCommonResources(SerrakProfile(), CategoryNumbering::JapaneseKorean, logo);
+    const EmbeddedArt icon{"program-icon", kArt_serrak_program_icon, kArt_serrak_program_icon_size};
+    RegisterCommonResources(SerrakProfile(), CategoryNumbering::JapaneseKorean, logo, icon);
     RegisterDialogTemplate(kMainScreen);
     RegisterDialogTemplate(kBrowser);
     RegisterDialogTemplate(kRelated);

@@ -13,6 +13,8 @@
 
 extern const unsigned char kArt_velora_logo[];
 extern const std::size_t kArt_velora_logo_size;
+extern const unsigned char kArt_velora_program_icon[];
+extern const std::size_t kArt_velora_program_icon_size;
 
 namespace {
 
@@ -94,7 +96,8 @@ constexpr auto kHelpSearchAndTips =
 void RegisterVeloraResources()
 {
     const EmbeddedArt logo{"logo", kArt_velora_logo, kArt_velora_logo_size};
-    RegisterCommonResources(VeloraProfile(), CategoryNumbering::Chinese, logo);
+    const EmbeddedArt icon{"program-icon", kArt_velora_program_icon, kArt_velora_program_icon_size};
+    RegisterCommonResources(VeloraProfile(), CategoryNumbering::Chinese, logo, icon);
     RegisterDialogTemplate(kMainScreen);
     RegisterDialogTemplate(kBrowser);
     RegisterDialogTemplate(kRelated);

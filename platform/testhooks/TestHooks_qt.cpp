@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -42,6 +43,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -1058,6 +1060,41 @@ double CompareImages(const ScreenImage& image, const ScreenImage& reference, int
             ++differing;
     }
     return static_cast<double>(differing) / static_cast<double>(image.pixels.size());
+}
+
+
+// --- Reading the screen window's icon ---
+
+std::vector<int> GetScreenIconSizes()
+{
+    return OnUi([] {
+        std::vector<int> sides;
+        if (QWidget* screen = GetScreenWidget()) {
+            for (const QSize& size : screen->windowIcon().availableSizes()) {
+                if (size.width() == size.height())
+                    sides.push_back(size.width());
+            }
+        }
+        std::sort(sides.begin(), sides.end());
+        sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
+        return sides;
+    });
+}
+
+ScreenImage GetScreenIconImage(int side)
+{
+    return OnUi([side] {
+        QWidget* screen = GetScreenWidget();
+        if (!screen || side <= 0 || screen->windowIcon().isNull())
+            return ScreenImage{};
+        // Over white, so that transparent pixels read the same on every platform.
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.drawPixmap(0, 0, screen->windowIcon().pixmap(QSize(side, side), 1.0));
+        painter.end();
+        return FromImage(image);
+    });
 }
 
 

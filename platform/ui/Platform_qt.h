@@ -44,6 +44,11 @@ struct BitmapData {
 };
 QImage LoadBitmapImage(int resourceId);
 QImage LoadIconImage(int resourceId);
+// The icon resource as a window icon: drawn from its SVG source at each size a desktop asks for
+// (kWindowIconSizes), or its one image. The same QIcon (one cache key) on every call.
+class QIcon;
+QIcon LoadWindowIcon(int resourceId);
+extern const int kWindowIconSizes[8];
 
 // What a CWindow names: the widget, and the pen hooks run after the widget's own handling.
 struct WindowHandle {

@@ -8,7 +8,9 @@
 // strings) must stay alive while they are registered: static tables are the intended use.
 // Bitmaps and icons are PNG images, given either as the path of an embedded resource
 // (":/velora/category-portrait.png", from a Qt resource file added to the program) or of a file,
-// or as bytes in memory; they are decoded on first load.
+// or as bytes in memory; they are decoded on first load. An icon may instead be given as its SVG
+// text: the window shows it drawn at every size a desktop asks for, and a picture control at the
+// size the SVG names.
 
 #include "baselib/String.h"
 #include "platform/ui/DialogTemplate.h"
@@ -24,6 +26,7 @@ void RegisterBitmapFile(int id, const char* path);
 void RegisterBitmapData(int id, const unsigned char* png, std::size_t size);
 void RegisterIconFile(int id, const char* path);
 void RegisterIconData(int id, const unsigned char* png, std::size_t size);
+void RegisterIconSvg(int id, const unsigned char* svg, std::size_t size);
 // Forgets every registration (tests that load several programs in one process).
 void ClearResources();
 

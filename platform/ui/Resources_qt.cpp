@@ -5,7 +5,11 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QIcon>
 #include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
 
 #include <map>
 
@@ -14,8 +18,10 @@ namespace {
 struct ImageSource {
     QString path;          // file or embedded resource; empty when bytes are given
     QByteArray bytes;
+    bool svg = false;      // bytes are SVG text, not PNG
     QImage decoded;
     bool tried = false;
+    QIcon windowIcon;      // made on first use
 };
 
 struct Registry {
@@ -47,6 +53,19 @@ QImage DecodePng(const QByteArray& bytes)
     return reader.read();
 }
 
+// The SVG drawn on a transparent image of the size given; null when the SVG is not valid.
+QImage RenderSvg(QSvgRenderer& renderer, QSize size)
+{
+    if (!renderer.isValid() || size.isEmpty())
+        return QImage();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 QImage Decode(std::map<int, ImageSource>& images, int id)
 {
     auto found = images.find(id);
@@ -55,10 +74,14 @@ QImage Decode(std::map<int, ImageSource>& images, int id)
     ImageSource& source = found->second;
     if (!source.tried) {
         source.tried = true;
-        if (!source.path.isEmpty())
+        if (!source.path.isEmpty()) {
             source.decoded.load(source.path);
-        else
+        } else if (source.svg) {
+            QSvgRenderer renderer(source.bytes);
+            source.decoded = RenderSvg(renderer, renderer.defaultSize());
+        } else {
             source.decoded = DecodePng(source.bytes);
+        }
         // One pixel format for the drawing code, except that opaque pictures stay as decoded:
         // their RGB32 pixels are what the screen shows without another conversion, and a
         // full-screen category picture is a quarter of a megabyte to copy.
@@ -100,6 +123,13 @@ void RegisterIconData(int id, const unsigned char* png, std::size_t size)
     GetRegistry().icons[id] = FromBytes(png, size);
 }
 
+void RegisterIconSvg(int id, const unsigned char* svg, std::size_t size)
+{
+    ImageSource source = FromBytes(svg, size);
+    source.svg = true;
+    GetRegistry().icons[id] = source;
+}
+
 void ClearResources() { GetRegistry() = Registry(); }
 
 template <class T>
@@ -125,3 +155,29 @@ bool HasBitmap(int id) { return !Decode(GetRegistry().bitmaps, id).isNull(); }
 bool HasIcon(int id) { return !Decode(GetRegistry().icons, id).isNull(); }
 QImage LoadBitmapImage(int resourceId) { return Decode(GetRegistry().bitmaps, resourceId); }
 QImage LoadIconImage(int resourceId) { return Decode(GetRegistry().icons, resourceId); }
+
+// The sizes of the desktop's icon themes (16 for menus and title bars up to 256 for large views).
+const int kWindowIconSizes[8] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+QIcon LoadWindowIcon(int resourceId)
+{
+    auto found = GetRegistry().icons.find(resourceId);
+    if (found == GetRegistry().icons.end())
+        return QIcon();
+    ImageSource& source = found->second;
+    if (source.windowIcon.isNull()) {
+        if (source.svg) {
+            QSvgRenderer renderer(source.bytes);
+            for (int side : kWindowIconSizes) {
+                const QImage image = RenderSvg(renderer, QSize(side, side));
+                if (!image.isNull())
+                    source.windowIcon.addPixmap(QPixmap::fromImage(image));
+            }
+        } else {
+            const QImage image = Decode(GetRegistry().icons, resourceId);
+            if (!image.isNull())
+                source.windowIcon = QIcon(QPixmap::fromImage(image));
+        }
+    }
+    return source.windowIcon;
+}

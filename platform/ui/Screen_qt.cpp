@@ -76,8 +76,15 @@ void ScreenWindow::UpdateFromFront()
     }
     DialogState& state = front->GetState();
     setWindowTitle(state.title.isEmpty() ? QStringLiteral(" ") : state.title);
-    QImage icon = state.iconId ? LoadIconImage(state.iconId) : QImage();
-    setWindowIcon(icon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(icon)));
+    // The program keeps its icon on every screen: the icon of the nearest running dialog that
+    // sets one (the main screen's, for the screens opened from it).
+    int iconId = 0;
+    for (auto dialog = Running().rbegin(); dialog != Running().rend() && iconId == 0; ++dialog)
+        iconId = (*dialog)->GetState().iconId;
+    const QIcon icon = iconId ? LoadWindowIcon(iconId) : QIcon();
+    // The same icon again is not sent to the window system again.
+    if (icon.cacheKey() != windowIcon().cacheKey())
+        setWindowIcon(icon);
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent* event)

@@ -1,12 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the SVG sources of the shared artwork into this folder.
+"""Writes the SVG sources of the shared artwork into this folder, and each program's logo and
+program icon into editions/<program>/art/.
 
 The category pictures put one icon and label per category exactly over the rectangles the main
 screen's tap table hits (shell/app/CategoryTapTable.cpp), so the table below must follow it.
 The small toolbar images and the strips of the toolbars are drawn from the same pictograms.
-Run it again after changing a pictogram; the build renders the SVGs to PNG with rsvg-convert.
+Run it again after changing a pictogram (with the Debian packages python3-fonttools and
+fonts-dejavu-core, which set the texts as outlines); the build renders the SVGs to PNG with
+rsvg-convert.
 """
 import os
+
+from fontTools.pens.boundsPen import BoundsPen
+from fontTools.pens.svgPathPen import SVGPathPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.ttLib import TTFont
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -53,30 +61,94 @@ LAYOUTS = {
         ("Emergency", 256, 315, 75, 105), ("Questions", 128, 188, 120, 150), ("Favorites", 195, 254, 120, 150)]),
 }
 
-FONT = 'font-family="DejaVu Sans" font-weight="bold"'
+# Text is set as outlines, so that every renderer (rsvg at build time, the program when it draws a
+# picture at a larger size) shows the same letters at the same width whatever fonts it has.
+FONT_DIR = "/usr/share/fonts/truetype/dejavu"
+
+
+class Face:
+    """One TrueType face: advances, ink extents and outlines of a line of text."""
+
+    def __init__(self, file_name):
+        self.font = TTFont(os.path.join(FONT_DIR, file_name))
+        self.glyphs = self.font.getGlyphSet()
+        self.cmap = self.font.getBestCmap()
+        self.upem = self.font["head"].unitsPerEm
+
+    def _names(self, text):
+        return [self.cmap[ord(ch)] for ch in text]
+
+    def ink(self, text, size, squeeze=1.0):
+        """(left, top, right, bottom) of the ink relative to the origin on the baseline, y down."""
+        pen = BoundsPen(self.glyphs)
+        x = 0
+        for name in self._names(text):
+            self.glyphs[name].draw(TransformPen(pen, (1, 0, 0, 1, x, 0)))
+            x += self.glyphs[name].width
+        x0, y0, x1, y1 = pen.bounds
+        k = size / self.upem
+        return x0 * k * squeeze, -y1 * k, x1 * k * squeeze, -y0 * k
+
+    def outline(self, text, size, x, y, squeeze=1.0):
+        """SVG path data of the text with its origin at (x, y) on the baseline."""
+        pen = SVGPathPen(self.glyphs, ntos=lambda v: f"{v:.2f}".rstrip("0").rstrip("."))
+        k = size / self.upem
+        advance = 0
+        for name in self._names(text):
+            self.glyphs[name].draw(TransformPen(pen, (k * squeeze, 0, 0, -k, x + advance * k * squeeze, y)))
+            advance += self.glyphs[name].width
+        return pen.getCommands()
+
+
+BOLD = Face("DejaVuSans-Bold.ttf")
+REGULAR = Face("DejaVuSans.ttf")
+
+# Space kept free between a tile's outline and what is drawn inside it, in pixels.
+TILE_MARGIN = 3
+# Narrowest a label may be squeezed before its size goes down instead.
+MIN_SQUEEZE = 0.8
+
+
+def fit_label(label, width, size):
+    """Size and horizontal squeeze at which the label's ink fits the width."""
+    while True:
+        left, _, right, _ = BOLD.ink(label, size)
+        squeeze = min(1.0, width / (right - left))
+        if squeeze >= MIN_SQUEEZE or size <= 5:
+            return size, squeeze
+        size -= 0.25
 
 
 def category_picture(name, width, height, cells):
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
            '<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
            '<stop offset="0" stop-color="#e8f1fb"/><stop offset="1" stop-color="#c9dcf2"/></linearGradient></defs>',
-           f'<rect width="{width}" height="{height}" fill="url(#sky)"/>',
-           f'<text x="{width / 2}" y="{14 if height > 200 else 13}" text-anchor="middle" font-size="11" {FONT} '
-           'fill="#1f3f6b">Choose a category</text>']
+           f'<rect width="{width}" height="{height}" fill="url(#sky)"/>']
+    title = "Choose a category"
+    left, _, right, _ = BOLD.ink(title, 11)
+    out.append(f'<path fill="#1f3f6b" d="{BOLD.outline(title, 11, (width - (right - left)) / 2 - left, 14 if height > 200 else 13)}"/>')
     for category, x0, x1, y0, y1 in cells:
         w, h = x1 - x0 + 1, y1 - y0 + 1
         colour, art = PICTOGRAMS[category]
         label = LABELS.get(category, category)
         out.append(f'<rect x="{x0 + 0.5}" y="{y0 + 0.5}" width="{w - 1}" height="{h - 1}" rx="6" '
                    f'fill="#ffffff" stroke="{colour}" stroke-width="1.5"/>')
-        font = (8 if h < 40 else 9) - (1 if len(label) > 8 else 0)
-        side = min(h - font - 7, w - 8, 28)
+        # The label sits on the tile's floor and the pictogram fills the height above it, both
+        # inside the outline with a margin all round. Baseline and pictogram follow the row's
+        # nominal size, so that the tiles of a row match whatever their label's length.
+        # The low tiles of the landscape picture keep less room above and below.
+        nominal = 8.5 if h >= 40 else 7.5
+        margin = TILE_MARGIN if h >= 35 else TILE_MARGIN - 1
+        _, cap_top, _, descent = BOLD.ink("Hg", nominal)
+        baseline = y1 - margin - descent
+        size, squeeze = fit_label(label, w - 2 * (TILE_MARGIN + 1), nominal)
+        ink_left, _, ink_right, _ = BOLD.ink(label, size, squeeze)
+        origin = x0 + (w - (ink_right - ink_left)) / 2 - ink_left
+        iy = y0 + 1 + margin
+        side = min(baseline + cap_top - margin + 1 - iy, w - 2 * (TILE_MARGIN + 4), 28)
         ix = x0 + (w - side) / 2
-        iy = y0 + 3
-        scale = side / 24
-        out.append(f'<g transform="translate({ix:.2f} {iy:.2f}) scale({scale:.3f})" fill="{colour}">{art}</g>')
-        out.append(f'<text x="{x0 + w / 2:.1f}" y="{y1 - 2}" text-anchor="middle" font-size="{font}" {FONT} '
-                   f'fill="#1f2f3f">{label}</text>')
+        out.append(f'<g transform="translate({ix:.2f} {iy:.2f}) scale({side / 24:.3f})" fill="{colour}">{art}</g>')
+        out.append(f'<path fill="#1f2f3f" d="{BOLD.outline(label, size, origin, baseline, squeeze)}"/>')
     out.append('</svg>')
     with open(os.path.join(HERE, name + ".svg"), "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
@@ -121,7 +193,34 @@ def small_images():
                     f'{body}</svg>\n')
 
 
+# Each program's emblem (a phrase book with a speech bubble and a speaker, in the program's own
+# colour) heads its logo and is its icon, so that the desktop shows each program as its about box
+# does. Written into editions/<program>/art/.
+EDITIONS = {"velora": ("Velora", "#c0392b"), "miravel": ("Miravel", "#b03060"), "serrak": ("Serrak", "#1d6fa5")}
+
+
+def emblem(colour):
+    """The emblem on the logo's grid: a 30 x 34 book at (2, 4)."""
+    return (f'<rect x="2" y="4" width="30" height="34" rx="3" fill="{colour}"/>'
+            '<path d="M8 12h18v11h-9l-5 4v-4H8z" fill="#fff"/>'
+            '<path d="M24 26h2l4-3v10l-4-3h-2z" fill="#ffd83a"/>')
+
+
+def edition_art(folder, name, colour):
+    with open(os.path.join(folder, "logo.svg"), "w", encoding="utf-8") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="179" height="42" viewBox="0 0 179 42">'
+                f'<rect width="179" height="42" rx="5" fill="#ffffff"/>{emblem(colour)}'
+                f'<path fill="{colour}" d="{BOLD.outline(name, 20, 38, 24)}"/>'
+                f'<path fill="#333" d="{REGULAR.outline("Talking Phrase Book", 9, 39, 36)}"/></svg>\n')
+    # The emblem alone, on a square with the book's height: the same picture at every icon size.
+    with open(os.path.join(folder, "program-icon.svg"), "w", encoding="utf-8") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 4 34 34">'
+                f'{emblem(colour)}</svg>\n')
+
+
 if __name__ == "__main__":
     for picture, (w, h, cells) in LAYOUTS.items():
         category_picture(picture, w, h, cells)
     small_images()
+    for program, (name, colour) in EDITIONS.items():
+        edition_art(os.path.join(HERE, "..", "..", program, "art"), name, colour)
