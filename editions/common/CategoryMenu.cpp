@@ -87,6 +87,28 @@ constexpr CategoryMenuLeaf kLeaves[] = {
 constexpr int kFavoritesChinese = 32857;
 constexpr int kFavoritesJapaneseKorean = 32855;
 
+// The popups' labels with their mnemonics: the keyboard opens "Category", then a popup by its
+// underlined letter, as the Tools items are chosen by theirs.
+struct PopupLabel {
+    const char16_t* popup;
+    const char16_t* label;
+};
+
+constexpr PopupLabel kPopupLabels[] = {
+    {u"Basic", u"&Basic"},       {u"Travel", u"&Travel"},         {u"Food", u"&Food"},
+    {u"Lodging", u"&Lodging"},   {u"Business", u"B&usiness"},     {u"Sightseeing", u"S&ightseeing"},
+    {u"Social", u"So&cial"},     {u"Shopping", u"S&hopping"},     {u"Emergency", u"&Emergency"},
+    {u"Questions", u"&Questions"},
+};
+
+const char16_t* PopupLabelOf(const char16_t* popup)
+{
+    for (const PopupLabel& label : kPopupLabels)
+        if (std::u16string_view(label.popup) == popup)
+            return label.label;
+    return popup;
+}
+
 int IdOf(const CategoryMenuLeaf& leaf, CategoryNumbering numbering)
 {
     return numbering == CategoryNumbering::Chinese ? leaf.chineseId : leaf.japaneseKoreanId;
@@ -110,30 +132,31 @@ std::vector<CategoryCommand> MakeCommands(CategoryNumbering numbering)
 std::vector<MenuEntry> MakeMenu(CategoryNumbering numbering, bool favorites)
 {
     std::vector<MenuEntry> entries;
-    entries.push_back({MenuEntryKind::PopupBegin, 0, u"Category"});
+    entries.push_back({MenuEntryKind::PopupBegin, 0, u"&Category"});
     const char16_t* open = nullptr;
     for (const CategoryMenuLeaf& leaf : kLeaves) {
         if (!open || std::u16string_view(open) != leaf.popup) {
             if (open)
                 entries.push_back({MenuEntryKind::PopupEnd});
-            entries.push_back({MenuEntryKind::PopupBegin, 0, leaf.popup});
+            entries.push_back({MenuEntryKind::PopupBegin, 0, PopupLabelOf(leaf.popup)});
             open = leaf.popup;
         }
         entries.push_back({MenuEntryKind::Command, IdOf(leaf, numbering), LabelOf(leaf, numbering)});
     }
     entries.push_back({MenuEntryKind::PopupEnd});
-    entries.push_back({MenuEntryKind::Command, GetFavoritesCommand(numbering), u"Favorites"});
+    entries.push_back({MenuEntryKind::Command, GetFavoritesCommand(numbering), u"Fa&vorites"});
     entries.push_back({MenuEntryKind::PopupEnd});
 
-    entries.push_back({MenuEntryKind::PopupBegin, 0, u"Tools"});
+    // Each Tools item with its mnemonic and, after the tab, its shortcut key.
+    entries.push_back({MenuEntryKind::PopupBegin, 0, u"&Tools"});
     if (favorites)
-        entries.push_back({MenuEntryKind::Command, ID_DELETE_FAVORITE, u"Delete from favorites"});
+        entries.push_back({MenuEntryKind::Command, ID_DELETE_FAVORITE, u"&Delete from favorites\tDel"});
     else
-        entries.push_back({MenuEntryKind::Command, ID_ADD_FAVORITE, u"Add to favorites"});
-    entries.push_back({MenuEntryKind::Command, ID_SEARCH, u"Search"});
+        entries.push_back({MenuEntryKind::Command, ID_ADD_FAVORITE, u"&Add to favorites\tCtrl+D"});
+    entries.push_back({MenuEntryKind::Command, ID_SEARCH, u"&Search\tCtrl+F"});
     entries.push_back({MenuEntryKind::Separator});
-    entries.push_back({MenuEntryKind::Command, ID_HELP, u"Help"});
-    entries.push_back({MenuEntryKind::Command, ID_ABOUT, u"About"});
+    entries.push_back({MenuEntryKind::Command, ID_HELP, u"&Help\tF1"});
+    entries.push_back({MenuEntryKind::Command, ID_ABOUT, u"A&bout"});
     entries.push_back({MenuEntryKind::PopupEnd});
     return entries;
 }

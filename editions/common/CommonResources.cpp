@@ -31,9 +31,17 @@ const DialogTemplate kTipDialog = {IDD_TIP, u"Tip", u"System", 10, 125, 139, kTi
 const int kMainToolbarCommands[] = {ID_SEARCH, ID_ABOUT, ID_HELP};
 const int kNormalToolbarCommands[] = {ID_ADD_FAVORITE, ID_SEARCH, ID_TIP, ID_RELATED};
 const int kFavoritesToolbarCommands[] = {ID_DELETE_FAVORITE, ID_SEARCH, ID_TIP, ID_RELATED};
-const ToolbarTemplate kMainToolbar = {IDR_MAIN_TOOLBAR, IDR_MAIN_TOOLBAR, kMainToolbarCommands};
-const ToolbarTemplate kNormalToolbar = {IDR_NORMAL_TOOLBAR, IDR_NORMAL_TOOLBAR, kNormalToolbarCommands};
-const ToolbarTemplate kFavoritesToolbar = {IDR_FAVORITES_TOOLBAR, IDR_FAVORITES_TOOLBAR, kFavoritesToolbarCommands};
+// The buttons' tips, in button order: the command's name and its key after the tab.
+const char16_t* const kMainToolbarTips[] = {u"Search\tCtrl+F", u"About", u"Help\tF1"};
+const char16_t* const kNormalToolbarTips[] = {u"Add to favorites\tCtrl+D", u"Search\tCtrl+F", u"Tip\tCtrl+T",
+                                              u"Related phrases\tCtrl+R"};
+const char16_t* const kFavoritesToolbarTips[] = {u"Delete from favorites\tDel", u"Search\tCtrl+F",
+                                                 u"Tip\tCtrl+T", u"Related phrases\tCtrl+R"};
+const ToolbarTemplate kMainToolbar = {IDR_MAIN_TOOLBAR, IDR_MAIN_TOOLBAR, kMainToolbarCommands, kMainToolbarTips};
+const ToolbarTemplate kNormalToolbar = {IDR_NORMAL_TOOLBAR, IDR_NORMAL_TOOLBAR, kNormalToolbarCommands,
+                                        kNormalToolbarTips};
+const ToolbarTemplate kFavoritesToolbar = {IDR_FAVORITES_TOOLBAR, IDR_FAVORITES_TOOLBAR, kFavoritesToolbarCommands,
+                                           kFavoritesToolbarTips};
 
 // The art of the small 16 x 15 toolbar pictures, in the order of EditionResources::inlineIcons;
 // the help page shows some of them in its text.

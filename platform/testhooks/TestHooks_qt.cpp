@@ -764,7 +764,7 @@ std::vector<String> GetMenuBarButtons()
         std::vector<String> labels;
         if (CommandBarWidget* bar = FrontBar())
             for (QToolButton* button : bar->MenuButtons())
-                labels.push_back(FromQString(button->text()));
+                labels.push_back(FromQString(StripMnemonic(button->text())));
         return labels;
     });
 }
@@ -775,7 +775,7 @@ std::vector<String> GetMenuItems(const std::vector<String>& popupPath)
         std::vector<String> items;
         if (QMenu* menu = FindPopup(popupPath))
             for (QAction* action : menu->actions())
-                items.push_back(action->isSeparator() ? String(u"-") : FromQString(action->text()));
+                items.push_back(action->isSeparator() ? String(u"-") : FromQString(StripMnemonic(action->text())));
         return items;
     });
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -23,23 +24,55 @@ std::string Narrow(const char16_t* text)
     return out;
 }
 
-// Menu path "Popup/Label" -> command id of the registered menu.
-std::map<std::string, int> LeavesOf(const MenuTemplate& menu)
+// A menu label without its mnemonic mark and without the shortcut after the tab; a displayed
+// ampersand stays "&&" as stored.
+std::string Shown(const char16_t* text)
 {
-    std::map<std::string, int> leaves;
+    const std::string label = Narrow(text);
+    std::string shown;
+    for (std::size_t i = 0; i < label.size() && label[i] != '\t'; ++i) {
+        if (label[i] == '&' && i + 1 < label.size() && label[i + 1] == '&')
+            shown += label[i++];
+        if (label[i] != '&' || (!shown.empty() && shown.back() == '&'))
+            shown += label[i];
+    }
+    return shown;
+}
+
+// The shortcut after the tab, empty when none.
+std::string KeyOf(const char16_t* text)
+{
+    const std::string label = Narrow(text);
+    const std::size_t tab = label.find('\t');
+    return tab == std::string::npos ? std::string() : label.substr(tab + 1);
+}
+
+// Menu path "Popup/Label" (labels as shown) -> the entry of the registered menu.
+std::map<std::string, const MenuEntry*> EntriesOf(const MenuTemplate& menu)
+{
+    std::map<std::string, const MenuEntry*> leaves;
     std::vector<std::string> path;
     for (const MenuEntry& entry : menu.entries) {
         if (entry.kind == MenuEntryKind::PopupBegin)
-            path.push_back(Narrow(entry.text));
+            path.push_back(Shown(entry.text));
         else if (entry.kind == MenuEntryKind::PopupEnd)
             path.pop_back();
         else if (entry.kind == MenuEntryKind::Command) {
             std::string key;
             for (const std::string& part : path)
                 key += part + "/";
-            leaves[key + Narrow(entry.text)] = entry.id;
+            leaves[key + Shown(entry.text)] = &entry;
         }
     }
+    return leaves;
+}
+
+// Menu path -> command id of the registered menu.
+std::map<std::string, int> LeavesOf(const MenuTemplate& menu)
+{
+    std::map<std::string, int> leaves;
+    for (const auto& [path, entry] : EntriesOf(menu))
+        leaves[path] = entry->id;
     return leaves;
 }
 
@@ -129,6 +162,65 @@ TEST(CategoryMenuTest, RegisteredMenusDifferOnlyInTheFavoritesTool)
             }
         }
         EXPECT_EQ(59, categoryLeaves);
+    }
+    ClearResources();
+}
+
+// The keyboard's way into the menus: "Category" and "Tools" open by their letters, each Tools
+// item and each category popup has a letter of its own, and the Tools commands carry the keys
+// that choose them from anywhere on the screen.
+TEST(CategoryMenuTest, MenusCarryMnemonicsAndShortcuts)
+{
+    ClearResources();
+    RegisterBrowserMenus(CategoryNumbering::Chinese, 201, 202);
+    const MenuTemplate* normal = FindMenu(201);
+    const MenuTemplate* favorites = FindMenu(202);
+    ASSERT_TRUE(normal && favorites);
+
+    std::set<char> barLetters;
+    std::map<std::string, std::set<char>> popupLetters;
+    std::vector<std::string> path;
+    for (const MenuEntry& entry : normal->entries) {
+        if (entry.kind == MenuEntryKind::PopupEnd) {
+            path.pop_back();
+            continue;
+        }
+        if (entry.kind == MenuEntryKind::Separator)
+            continue;
+        const std::string label = Narrow(entry.text);
+        const std::size_t mark = label.find('&');
+        const bool nested = path.size() > 1 && path[0] == "Category";
+        if (!nested) {
+            // The bar's buttons and the items of the two popups each name a letter of their own.
+            ASSERT_NE(std::string::npos, mark) << label;
+            const char letter = static_cast<char>(std::tolower(label[mark + 1]));
+            std::set<char>& letters = path.empty() ? barLetters : popupLetters[path.back()];
+            EXPECT_TRUE(letters.insert(letter).second) << "letter used twice: " << label;
+        }
+        if (entry.kind == MenuEntryKind::PopupBegin)
+            path.push_back(Shown(entry.text));
+    }
+    EXPECT_EQ(2u, barLetters.size());
+    EXPECT_EQ(11u, popupLetters["Category"].size());
+    EXPECT_EQ(4u, popupLetters["Tools"].size());
+
+    const struct {
+        const MenuTemplate* menu;
+        const char* path;
+        const char* key;
+    } keys[] = {
+        {normal, "Tools/Add to favorites", "Ctrl+D"},
+        {favorites, "Tools/Delete from favorites", "Del"},
+        {normal, "Tools/Search", "Ctrl+F"},
+        {favorites, "Tools/Search", "Ctrl+F"},
+        {normal, "Tools/Help", "F1"},
+        {normal, "Tools/About", ""},
+    };
+    for (const auto& k : keys) {
+        const auto entries = EntriesOf(*k.menu);
+        const auto found = entries.find(k.path);
+        ASSERT_NE(entries.end(), found) << k.path;
+        EXPECT_EQ(k.key, KeyOf(found->second->text)) << k.path;
     }
     ClearResources();
 }
