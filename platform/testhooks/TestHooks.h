@@ -144,9 +144,13 @@ bool TapHtmlLink(int viewerControlId, const String& href);
 // The HTML viewer: make it unavailable (as when the platform has no viewer) or available again.
 void SetHtmlViewerAvailable(bool available);
 
+// Resizes the screen's window to width × height window pixels (the desktop's pixels at no zoom),
+// as the user drags its frame; the device screen inside follows the window's shape and zoom.
+// Tests start with a 240 × 320 window, the screen at 1×.
 void ResizeScreen(int width, int height);
 
-// A captured screen: width × height pixels as ColorRef values (Color.h), rows top to bottom.
+// A captured device screen: width × height pixels as ColorRef values (Color.h), rows top to
+// bottom; one pixel per physical pixel of the window, so a screen zoomed 2× gives 480 × 640.
 struct ScreenImage {
     int width = 0;
     int height = 0;

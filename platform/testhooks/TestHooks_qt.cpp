@@ -12,6 +12,7 @@
 #include "platform/ui/CommandBarWidget_qt.h"
 #include "platform/ui/DialogState_qt.h"
 #include "platform/ui/Platform_qt.h"
+#include "platform/ui/Screen_qt.h"
 #include "platform/ui/Widgets_qt.h"
 
 #include <QAbstractButton>
@@ -154,11 +155,16 @@ ComboWidget* ComboOfPopup(QWidget* popup)
             return combo;
     return nullptr;
 }
+// The device screen is an area inside the window (centred where the window is larger than the
+// zoomed screen); Qt's scaling of the window keeps window points in screen pixels at every zoom.
 
 // The window point that a point of the screen's client area (logical screen pixels) shows at.
 QPoint ScreenPointToWindow(Point screenPoint)
 {
-    return QPoint(screenPoint.x, screenPoint.y);
+    QWidget* area = GetScreenArea();
+    QWidget* window = GetScreenWidget();
+    const QPoint point(screenPoint.x, screenPoint.y);
+    return area && window ? area->mapTo(window, point) : point;
 }
 
 // A pen event as the window system delivers it: to the open popup while there is one (it holds
@@ -303,6 +309,9 @@ bool SendCloseRequestThroughWindowManager()
 
 } // namespace
 
+    // Tests see the handheld's own screen at first, one window pixel per screen pixel, whatever
+    // the size of the X screen; a test resizes the window to see it zoomed.
+    SetStartZoomForTests(1);
 void StartPlatform()
 {
     EnsurePlatform();
@@ -598,7 +607,7 @@ bool ChooseOpenDropDownEntry(int index)
         t.current = view->currentIndex().row();
         if (!item.isEmpty() && view->viewport()->rect().contains(item)) {
             QPoint global = view->viewport()->mapToGlobal(item.center());
-            QPoint inScreen = GetScreenWidget()->mapFromGlobal(global);
+            QPoint inScreen = GetScreenArea()->mapFromGlobal(global);
             t.visible = true;
             t.point = Point{inScreen.x(), inScreen.y()};
         }
@@ -686,7 +695,7 @@ bool TapToolbarButton(int commandId)
         if (!button)
             return Point{};
         found = true;
-        QPoint c = button->mapTo(GetScreenWidget(), button->rect().center());
+        QPoint c = button->mapTo(GetScreenArea(), button->rect().center());
         return Point{c.x(), c.y()};
     });
     if (!found)
@@ -706,7 +715,7 @@ bool TapMenuBarButton(const String& label)
             if (StripMnemonic(button->text()) != StripMnemonic(ToQString(label)))
                 continue;
             found = true;
-            QPoint c = GetScreenWidget()->mapFromGlobal(button->mapToGlobal(button->rect().center()));
+            QPoint c = GetScreenArea()->mapFromGlobal(button->mapToGlobal(button->rect().center()));
             return Point{c.x(), c.y()};
         }
         return Point{};
@@ -738,7 +747,7 @@ bool TapOpenMenuItem(const String& label)
                 continue;
             found = true;
             subMenu = action->menu();
-            QPoint c = GetScreenWidget()->mapFromGlobal(menu->mapToGlobal(item.center()));
+            QPoint c = GetScreenArea()->mapFromGlobal(menu->mapToGlobal(item.center()));
             return Point{c.x(), c.y()};
         }
         return Point{};
@@ -905,7 +914,7 @@ bool SetCheck(int controlId, bool checked)
         option.initFrom(check);
         option.text = check->text();
         QRect indicator = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, check);
-        QPoint inScreen = GetScreenWidget()->mapFromGlobal(check->mapToGlobal(indicator.center()));
+        QPoint inScreen = GetScreenArea()->mapFromGlobal(check->mapToGlobal(indicator.center()));
         b.point = Point{inScreen.x(), inScreen.y()};
         return b;
     });
@@ -966,7 +975,7 @@ bool TapHtmlLink(int viewerControlId, const String& href)
                 QTextCursor cursor(document);
                 cursor.setPosition(fragment.position() + (fragment.length() > 1 ? 1 : 0));
                 QRect caret = viewer->cursorRect(cursor);
-                QPoint c = viewer->viewport()->mapTo(GetScreenWidget(), caret.center());
+                QPoint c = viewer->viewport()->mapTo(GetScreenArea(), caret.center());
                 found = true;
                 return Point{c.x(), c.y()};
             }
@@ -989,12 +998,13 @@ void ResizeScreen(int width, int height)
     // A resize of the window, as the user drags its frame: the window system applies it, and the
     // hook waits until the window has its new size.
     Act([width, height] {
-        if (QWidget* screen = GetScreenWidget())
-            screen->resize(width, height);
+        if (ScreenWindow* screen = GetScreenWindow())
+            screen->ResizeInWindowPixels(QSize(width, height));
     });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < deadline &&
-           OnUi([] { return GetScreenWidget() ? GetScreenWidget()->size() : QSize(); }) != QSize(width, height)) {
+           OnUi([] { return GetScreenWindow() ? GetScreenWindow()->WindowPixelSize() : QSize(); }) !=
+               QSize(width, height)) {
         if (OnScriptThread())
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         else
@@ -1016,10 +1026,12 @@ static ScreenImage FromImage(const QImage& source)
     return result;
 }
 
+    // The device screen as the window shows it: one pixel per physical pixel, so a zoomed screen
+    // gives a larger image.
 ScreenImage CaptureScreen()
 {
     return OnUi([] {
-        QWidget* screen = GetScreenWidget();
+        QWidget* screen = GetScreenArea();
         return screen ? FromImage(screen->grab().toImage()) : ScreenImage{};
     });
 }

@@ -28,7 +28,7 @@ namespace {
 
 // A check for installed programs, which carry no test hooks: when PHRASEBOOK_FIRST_SCREEN names an
 // image file, the first dialog of the run (a program's main screen) is drawn into that file once
-// its modal loop runs, "first screen: <template id> <title> (<width>x<height>)" goes to standard
+// its modal loop runs, "first screen: <template id> <title> (<width>x<height> of the screen)" goes to standard
 // output, and the dialog ends with IDCANCEL as if the user had closed it. Unset, nothing happens.
 void ReportFirstScreenWhenAsked(CDialog& dialog, DialogState& s, ScreenWindow* screen)
 {
@@ -43,10 +43,13 @@ void ReportFirstScreenWhenAsked(CDialog& dialog, DialogState& s, ScreenWindow* s
     const QString title = s.title;
     // The frame as context: the report is dropped if the dialog goes before the loop runs.
     QTimer::singleShot(0, s.frame.data(), [&dialog, templateId, title, screen, path] {
+        // The picture is the window as shown (zoomed, at the device's resolution); the size
+        // reported is the device screen's, in its own pixels.
         const QImage image = screen->grab().toImage();
         const bool saved = image.save(path, "PNG");
-        std::printf("first screen: %d %s (%dx%d)%s\n", templateId, title.toUtf8().constData(), image.width(),
-                    image.height(), saved ? "" : " not saved");
+        const QSize size = GetScreenArea() ? GetScreenArea()->size() : image.size();
+        std::printf("first screen: %d %s (%dx%d)%s\n", templateId, title.toUtf8().constData(), size.width(),
+                    size.height(), saved ? "" : " not saved");
         std::fflush(stdout);
         dialog.EndDialog(IDCANCEL);
     });
@@ -178,7 +181,7 @@ QRect DialogState::MapDialogRect(int x, int y, int cx, int cy) const
 
 void DialogState::Layout()
 {
-    QWidget* screen = GetScreenWidget();
+    QWidget* screen = GetScreenArea();
     if (!frame || !screen)
         return;
     int width = screen->width();
@@ -310,7 +313,7 @@ int CDialog::DoModal()
     s.font = DialogFont(face, dialogTemplate->fontPointSize);
     DialogBaseUnits(face, dialogTemplate->fontPointSize, s.baseX, s.baseY);
 
-    s.frame = new QWidget(screen);
+    s.frame = new QWidget(GetScreenArea());
     s.frame->setFont(s.font);
     s.frame->setAutoFillBackground(true);
     s.client = new DialogClientWidget(s, s.frame.data());

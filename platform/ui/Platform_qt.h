@@ -67,10 +67,15 @@ CWindow* WindowOf(QWidget* widget);
 // Runs the pen hooks of the windows attached to widget (pos in widget pixels).
 void RunPenHooks(QWidget* widget, const QPoint& pos, bool down);
 
-// The screen window, created by EnsurePlatform.
+// The screen window, created by EnsurePlatform: the desktop window (GetScreenWidget) and, inside
+// it, the device screen's area (GetScreenArea), whose pixels are the screen pixels the system
+// handles; running dialogs are its children.
 class ScreenWindow;
 ScreenWindow* GetScreenWindow();
 QWidget* GetScreenWidget();
+QWidget* GetScreenArea();
+// Tests: the zoom the window opens at (0, the default, picks it from the desktop's size).
+void SetStartZoomForTests(double zoom);
 // Creates the application (when none exists), the screen and the message box handler.
 void EnsurePlatform(int* argc = nullptr, char** argv = nullptr);
 

@@ -1,25 +1,38 @@
-// The screen window, the running-dialog stack and the platform's start.
+// The screen window, its zoom, the running-dialog stack and the platform's start.
 
 #include "platform/ui/Screen.h"
 #include "platform/ui/DialogState_qt.h"
 #include "platform/ui/Platform_qt.h"
+#include "platform/ui/ScreenZoom.h"
 #include "platform/ui/Screen_qt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 const int kStartWidth = 240;
 const int kStartHeight = 320;
+// The margin around the screen where the window is larger than the zoomed screen: a quiet grey
+// that reads as the device's bezel, not as part of a screen.
+const QColor kMarginColor(0x5A, 0x5A, 0x5A);
+
+double g_startZoomForTests = 0;
 
 QPointer<ScreenWindow>& ScreenPointer()
 {
@@ -35,12 +48,106 @@ std::vector<CDialog*>& Running()
 
 } // namespace
 
-ScreenWindow::ScreenWindow()
+ScreenArea::ScreenArea(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+}
+
+void ScreenArea::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A new screen size is a rotation of the device: every running dialog follows it (the
+    // screens below the front one too), outermost first.
+    std::vector<CDialog*> running = Running();
+    for (CDialog* dialog : running) {
+        DialogState& state = dialog->GetState();
+        if (!state.running)
+            continue;
+        state.Layout();
+        QSize size = state.client ? state.client->size() : QSize();
+        if (state.initialised && size != state.lastClientSize) {
+            state.lastClientSize = size;
+            dialog->OnSize(size.width(), size.height());
+            if (state.running)
+                RefreshCommandStates(*dialog);
+        }
+    }
+}
+
+ScreenWindow::ScreenWindow(double zoom, double baseRatio) : m_zoom(zoom), m_baseRatio(baseRatio)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setAutoFillBackground(true);
+    // The margin is painted by paintEvent; the area paints the screen's white.
+    setAutoFillBackground(false);
+    m_area = new ScreenArea(this);
+    m_area->setGeometry(0, 0, kStartWidth, kStartHeight);
+    const int least = static_cast<int>(std::ceil(240 / zoom));
+    setMinimumSize(least, least);
     resize(kStartWidth, kStartHeight);
     setWindowTitle(QStringLiteral(" "));
+}
+
+QSize ScreenWindow::WindowPixelSize() const
+{
+    QWindow* window = windowHandle();
+    if (window && window->handle()) {
+        const QSize native = window->handle()->geometry().size();
+        return QSize(static_cast<int>(std::lround(native.width() / m_baseRatio)),
+                     static_cast<int>(std::lround(native.height() / m_baseRatio)));
+    }
+    return QSize(static_cast<int>(std::lround(width() * m_zoom)), static_cast<int>(std::lround(height() * m_zoom)));
+}
+
+void ScreenWindow::ResizeInWindowPixels(QSize size)
+{
+    QWindow* window = windowHandle();
+    if (!window || !window->handle()) {
+        resize(static_cast<int>(std::lround(size.width() / m_zoom)), static_cast<int>(std::lround(size.height() / m_zoom)));
+        return;
+    }
+    // In physical pixels, so that a size the zoom does not divide is still given exactly.
+    QRect native = window->handle()->geometry();
+    native.setSize(QSize(static_cast<int>(std::lround(size.width() * m_baseRatio)),
+                         static_cast<int>(std::lround(size.height() * m_baseRatio))));
+    window->handle()->setGeometry(native);
+}
+
+void ScreenWindow::PlaceArea()
+{
+    const QSize pixels = WindowPixelSize();
+    const ScreenSize shape = ChooseLogicalScreen(pixels.width(), pixels.height());
+    const int x = std::max(0, (width() - shape.width) / 2);
+    const int y = std::max(0, (height() - shape.height) / 2);
+    m_area->setGeometry(x, y, shape.width, shape.height);
+}
+
+void ScreenWindow::ApplyZoom(double zoom)
+{
+    QScreen* screen = this->screen();
+    QWindow* window = windowHandle();
+    if (!screen || zoom == m_zoom)
+        return;
+    m_zoom = zoom;
+    // Qt scales everything on a screen by its factor: this window, its popups and menus, message
+    // boxes, fonts and the backing store's resolution. Changing the factor re-evaluates the
+    // screen's geometry; the window keeps its physical size, so it is told its new size in
+    // window-independent pixels at once.
+    QHighDpiScaling::setScreenFactor(screen, zoom);
+    QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, screen->logicalDotsPerInchX(),
+                                                                 screen->logicalDotsPerInchY());
+    const int least = static_cast<int>(std::ceil(240 / zoom));
+    setMinimumSize(least, least);
+    if (window && window->handle())
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            window, window->handle()->geometry());
+    PlaceArea();
+    update();
+}
+
+void ScreenWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kMarginColor);
 }
 
 void ScreenWindow::PushDialog(CDialog* dialog)
@@ -90,34 +197,34 @@ void ScreenWindow::UpdateFromFront()
 void ScreenWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // Every running dialog follows the new size (a rotation reaches the screens below the front
-    // one too), outermost first.
-    std::vector<CDialog*> running = Running();
-    for (CDialog* dialog : running) {
-        DialogState& state = dialog->GetState();
-        if (!state.running)
-            continue;
-        state.Layout();
-        QSize size = state.client ? state.client->size() : QSize();
-        if (state.initialised && size != state.lastClientSize) {
-            state.lastClientSize = size;
-            dialog->OnSize(size.width(), size.height());
-            if (state.running)
-                RefreshCommandStates(*dialog);
-        }
+    PlaceArea();
+    // The zoom changes after the resize has been handled: changing it resizes the window again
+    // (in scaled pixels), which must not happen inside this handler.
+    const QSize pixels = WindowPixelSize();
+    const double zoom =
+        ChooseScreenZoom(pixels.width(), pixels.height(), ChooseLogicalScreen(pixels.width(), pixels.height()), m_baseRatio);
+    if (zoom != m_zoom && !m_zoomPending) {
+        m_zoomPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_zoomPending = false;
+            const QSize now = WindowPixelSize();
+            ApplyZoom(ChooseScreenZoom(now.width(), now.height(), ChooseLogicalScreen(now.width(), now.height()),
+                                       m_baseRatio));
+        });
     }
 }
 
 void ScreenWindow::closeEvent(QCloseEvent* event)
 {
-    // The title bar's OK of the handheld: the dialog in front gets IDOK; the screen itself
-    // closes only when no dialog runs.
+    // The handheld's title bar: the dialog in front is left as its title bar would leave it
+    // (Cancel where it has a Cancel button, else OK); the screen itself closes only when no
+    // dialog runs.
     if (CDialog* front = FrontDialog()) {
         event->ignore();
         QPointer<QWidget> client = front->GetState().client.data();
         QTimer::singleShot(0, client.data(), [front, client] {
             if (client && front->IsRunning())
-                front->GetState().DispatchCommand(IDOK);
+                front->GetState().DispatchCommand(front->GetState().BackCommand());
         });
         return;
     }
@@ -126,6 +233,13 @@ void ScreenWindow::closeEvent(QCloseEvent* event)
 
 ScreenWindow* GetScreenWindow() { return ScreenPointer().data(); }
 QWidget* GetScreenWidget() { return ScreenPointer().data(); }
+QWidget* GetScreenArea()
+{
+    ScreenWindow* screen = ScreenPointer().data();
+    return screen ? screen->Area() : nullptr;
+}
+
+void SetStartZoomForTests(double zoom) { g_startZoomForTests = zoom; }
 
 const std::vector<CDialog*>& RunningDialogs() { return Running(); }
 
@@ -155,21 +269,35 @@ void EnsurePlatform(int* argc, char** argv)
     QApplication::setPalette(palette);
     QApplication::setFont(DialogFont(QStringLiteral("System"), 8));
     QApplication::setQuitOnLastWindowClosed(true);
-    ScreenPointer() = new ScreenWindow();
+    // The window opens at the largest zoom that sits comfortably on the desktop it appears on.
+    // The factor is set on the screen before the window exists, so that the first paint is
+    // already at that zoom.
+    QScreen* desktop = QGuiApplication::primaryScreen();
+    const double baseRatio = desktop ? desktop->devicePixelRatio() : 1.0;
+    double zoom = 1;
+    if (g_startZoomForTests > 0) {
+        zoom = g_startZoomForTests;
+    } else if (desktop) {
+        const QRect available = desktop->availableGeometry();
+        zoom = ChooseStartZoom(available.width(), available.height(), baseRatio);
+    }
+    if (desktop && zoom != 1)
+        QHighDpiScaling::setScreenFactor(desktop, zoom);
+    ScreenPointer() = new ScreenWindow(zoom, baseRatio);
     ScreenPointer()->show();
     InstallQtMessageBoxHandler();
 }
 
 int GetScreenWidth()
 {
-    ScreenWindow* screen = GetScreenWindow();
-    return screen ? screen->width() : kStartWidth;
+    QWidget* area = GetScreenArea();
+    return area ? area->width() : kStartWidth;
 }
 
 int GetScreenHeight()
 {
-    ScreenWindow* screen = GetScreenWindow();
-    return screen ? screen->height() : kStartHeight;
+    QWidget* area = GetScreenArea();
+    return area ? area->height() : kStartHeight;
 }
 
 String GetPlatformType() { return String(u"PocketPC"); }

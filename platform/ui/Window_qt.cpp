@@ -48,10 +48,11 @@ W* As(const CWindow& window)
 }
 
 // A point of widget in screen pixels, through global coordinates so that windows outside the
-// screen's widget tree (a dropped list) map too.
+// screen's widget tree (a dropped list) map too. Qt's scaling keeps global coordinates in the
+// screen's pixels at every zoom.
 QPoint ToScreen(QWidget* widget, QPoint point)
 {
-    QWidget* screen = GetScreenWidget();
+    QWidget* screen = GetScreenArea();
     return screen->mapFromGlobal(widget->mapToGlobal(point));
 }
 
@@ -146,7 +147,7 @@ Rect CWindow::GetClientRect() const
 Rect CWindow::GetWindowRect() const
 {
     QWidget* w = m_handle->widget.data();
-    QWidget* screen = GetScreenWidget();
+    QWidget* screen = GetScreenArea();
     if (!w || !screen)
         return {};
     QPoint origin = ToScreen(w, QPoint(0, 0));
@@ -156,7 +157,7 @@ Rect CWindow::GetWindowRect() const
 Point CWindow::ScreenToClient(Point p) const
 {
     QWidget* client = m_handle->ClientWidget();
-    QWidget* screen = GetScreenWidget();
+    QWidget* screen = GetScreenArea();
     if (!client || !screen)
         return p;
     QPoint local = client->mapFromGlobal(screen->mapToGlobal(QPoint(p.x, p.y))) - m_handle->ClientArea().topLeft();
@@ -172,7 +173,7 @@ void CWindow::ScreenToClient(Rect& rect) const
 void CWindow::ClientToScreen(Rect& rect) const
 {
     QWidget* client = m_handle->ClientWidget();
-    QWidget* screen = GetScreenWidget();
+    QWidget* screen = GetScreenArea();
     if (!client || !screen)
         return;
     QPoint origin = ToScreen(client, m_handle->ClientArea().topLeft());

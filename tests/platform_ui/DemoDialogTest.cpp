@@ -283,10 +283,11 @@ TEST_F(DemoDialogTest, ResizingCallsTheSizeHookWithTheNewClientSize)
             EXPECT_EQ(GetScreenHeight(), 240);
         });
         ResizeScreen(320, 240); // no change, no call
+        ResizeScreen(640, 480); // the same screen, zoomed: no change either
         ResizeScreen(480, 640);
         RunOnUiThread([&] {
             EXPECT_EQ(dialog.sizes, (std::vector<Size>{{320, 240 - CCommandBar::BarHeight},
-                                                       {480, 640 - CCommandBar::BarHeight}}));
+                                                       {240, 320 - CCommandBar::BarHeight}}));
         });
     });
 }
