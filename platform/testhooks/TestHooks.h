@@ -172,12 +172,4 @@ std::vector<int> GetScreenIconSizes();
 // The screen window's icon drawn at side x side pixels over white; empty when it has none.
 ScreenImage GetScreenIconImage(int side);
 
-// --- Reading the screen window's icon (what the desktop shows for the program) ---
-
-// The square sizes (sides in pixels) the screen window's icon comes in, smallest first; empty
-// when the window has no icon.
-std::vector<int> GetScreenIconSizes();
-// The screen window's icon drawn at side x side pixels over white; empty when it has none.
-ScreenImage GetScreenIconImage(int side);
-
 } // namespace TestHooks

@@ -26,7 +26,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainter>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -44,7 +43,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include <algorithm>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -155,10 +153,10 @@ ComboWidget* ComboOfPopup(QWidget* popup)
             return combo;
     return nullptr;
 }
-// The device screen is an area inside the window (centred where the window is larger than the
-// zoomed screen); Qt's scaling of the window keeps window points in screen pixels at every zoom.
 
 // The window point that a point of the screen's client area (logical screen pixels) shows at.
+// The device screen is an area inside the window (centred where the window is larger than the
+// zoomed screen); Qt's scaling of the window keeps window points in screen pixels at every zoom.
 QPoint ScreenPointToWindow(Point screenPoint)
 {
     QWidget* area = GetScreenArea();
@@ -309,11 +307,11 @@ bool SendCloseRequestThroughWindowManager()
 
 } // namespace
 
+void StartPlatform()
+{
     // Tests see the handheld's own screen at first, one window pixel per screen pixel, whatever
     // the size of the X screen; a test resizes the window to see it zoomed.
     SetStartZoomForTests(1);
-void StartPlatform()
-{
     EnsurePlatform();
     // Under a window manager the screen's window takes the keyboard once the manager activates
     // it; input sent before that would find no focus, as it would for a user.
@@ -1026,10 +1024,10 @@ static ScreenImage FromImage(const QImage& source)
     return result;
 }
 
-    // The device screen as the window shows it: one pixel per physical pixel, so a zoomed screen
-    // gives a larger image.
 ScreenImage CaptureScreen()
 {
+    // The device screen as the window shows it: one pixel per physical pixel, so a zoomed screen
+    // gives a larger image.
     return OnUi([] {
         QWidget* screen = GetScreenArea();
         return screen ? FromImage(screen->grab().toImage()) : ScreenImage{};
@@ -1072,41 +1070,6 @@ double CompareImages(const ScreenImage& image, const ScreenImage& reference, int
             ++differing;
     }
     return static_cast<double>(differing) / static_cast<double>(image.pixels.size());
-}
-
-
-// --- Reading the screen window's icon ---
-
-std::vector<int> GetScreenIconSizes()
-{
-    return OnUi([] {
-        std::vector<int> sides;
-        if (QWidget* screen = GetScreenWidget()) {
-            for (const QSize& size : screen->windowIcon().availableSizes()) {
-                if (size.width() == size.height())
-                    sides.push_back(size.width());
-            }
-        }
-        std::sort(sides.begin(), sides.end());
-        sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
-        return sides;
-    });
-}
-
-ScreenImage GetScreenIconImage(int side)
-{
-    return OnUi([side] {
-        QWidget* screen = GetScreenWidget();
-        if (!screen || side <= 0 || screen->windowIcon().isNull())
-            return ScreenImage{};
-        // Over white, so that transparent pixels read the same on every platform.
-        QImage image(side, side, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.drawPixmap(0, 0, screen->windowIcon().pixmap(QSize(side, side), 1.0));
-        painter.end();
-        return FromImage(image);
-    });
 }
 
 

@@ -298,13 +298,13 @@ int CDialog::DoModal()
     if (s.running || !dialogTemplate)
         return -1;
     EnsurePlatform();
-    ScreenWindow* screen = GetScreenWindow();
-
-    s.dialogTemplate = dialogTemplate;
     InstallKeyboardHandling();
-    s.running = true;
+    ScreenWindow* screen = GetScreenWindow();
     // The control the user was on gets the focus back when this dialog closes.
     QPointer<QWidget> openerFocus = QApplication::focusWidget();
+
+    s.dialogTemplate = dialogTemplate;
+    s.running = true;
     s.initialised = false;
     s.ending = false;
     s.result = IDCANCEL;
@@ -323,10 +323,10 @@ int CDialog::DoModal()
         if (auto window = CreateControl(s, control))
             s.controls.emplace_back(control.id, std::move(window));
     }
+    CreateBackButton(s);
 
     screen->PushDialog(this);
     s.lastClientSize = s.client->size();
-    CreateBackButton(s);
     bool defaultFocus = OnInitDialog();
     s.initialised = true;
     if (defaultFocus && s.running) {
@@ -371,11 +371,11 @@ int CDialog::DoModal()
     s.initialised = false;
     screen->PopDialog(this);
     delete frame;
+    if (openerFocus && openerFocus->isVisible() && openerFocus->isEnabled())
+        openerFocus->setFocus(Qt::OtherFocusReason);
     return s.result;
 }
 
-    if (openerFocus && openerFocus->isVisible() && openerFocus->isEnabled())
-        openerFocus->setFocus(Qt::OtherFocusReason);
 void CDialog::EndDialog(int result)
 {
     DialogState& s = *m_state;
