@@ -18,17 +18,13 @@ struct CategoryMenuLeaf {
     int japaneseKoreanId;
 };
 
-// The label of Basic entry 5 differs between the numberings; it is filled in when the menu is
-// built.
-constexpr const char16_t* kDateAndTime = nullptr;
-
 constexpr CategoryMenuLeaf kLeaves[] = {
     {u"Basic", u"All", u"Basic", 0, 32791, 32811},
     {u"Basic", u"Greetings", u"Basic", 1, 32819, 32793},
     {u"Basic", u"Language", u"Basic", 2, 32820, 32794},
     {u"Basic", u"Weather", u"Basic", 3, 32821, 32795},
     {u"Basic", u"Signs", u"Basic", 4, 32822, 32796},
-    {u"Basic", kDateAndTime, u"Basic", 5, 32823, 32797},
+    {u"Basic", u"Date && Time", u"Basic", 5, 32823, 32797},
     {u"Basic", u"Numbers", u"Basic", 6, 32824, 32798},
     {u"Basic", u"Key words", u"Basic", 7, 32825, 32799},
     {u"Travel", u"All", u"Travel", 0, 32799, 32812},
@@ -114,13 +110,6 @@ int IdOf(const CategoryMenuLeaf& leaf, CategoryNumbering numbering)
     return numbering == CategoryNumbering::Chinese ? leaf.chineseId : leaf.japaneseKoreanId;
 }
 
-const char16_t* LabelOf(const CategoryMenuLeaf& leaf, CategoryNumbering numbering)
-{
-    if (leaf.label)
-        return leaf.label;
-    return numbering == CategoryNumbering::Chinese ? u"Data && Time" : u"Date && Time";
-}
-
 std::vector<CategoryCommand> MakeCommands(CategoryNumbering numbering)
 {
     std::vector<CategoryCommand> commands;
@@ -141,7 +130,7 @@ std::vector<MenuEntry> MakeMenu(CategoryNumbering numbering, bool favorites)
             entries.push_back({MenuEntryKind::PopupBegin, 0, PopupLabelOf(leaf.popup)});
             open = leaf.popup;
         }
-        entries.push_back({MenuEntryKind::Command, IdOf(leaf, numbering), LabelOf(leaf, numbering)});
+        entries.push_back({MenuEntryKind::Command, IdOf(leaf, numbering), leaf.label});
     }
     entries.push_back({MenuEntryKind::PopupEnd});
     entries.push_back({MenuEntryKind::Command, GetFavoritesCommand(numbering), u"Fa&vorites"});

@@ -84,7 +84,7 @@ struct NumberingCase {
 };
 
 const NumberingCase kNumberings[] = {
-    {CategoryNumbering::Chinese, 32857, "Category/Basic/Data && Time", 32791, 32826, 32856},
+    {CategoryNumbering::Chinese, 32857, "Category/Basic/Date && Time", 32791, 32826, 32856},
     {CategoryNumbering::JapaneseKorean, 32855, "Category/Basic/Date && Time", 32811, 32824, 32854},
 };
 
