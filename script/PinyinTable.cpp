@@ -79,9 +79,11 @@ int CPinyinTable::LoadPinyinFromBytes(const uint8_t* bytes, size_t size)
         const uint8_t* record = bytes + mapAt + kMapEntryBytes * i;
         map[i].code = static_cast<char16_t>(ReadLe16(record));
         map[i].syllable = ReadLe16(record + 2);
-        // A syllable number outside 1 .. S names no syllable: the file is not to be trusted.
-        if (map[i].syllable == 0 || map[i].syllable > syllables)
-            return kCannotLoad;
+        // A syllable number outside 1 .. S names no syllable. Only that entry is lost: it stays
+        // in the map as a reading that gives nothing, so the character's later readings keep
+        // the numbers the file gave them and every other line is whole.
+        if (map[i].syllable > syllables)
+            map[i].syllable = kNoSyllable;
     }
 
     for (size_t s = 0; s < syllables; ++s) {
@@ -106,6 +108,8 @@ int CPinyinTable::LookupReading(char16_t code, String& syllable, int reading) co
         if (m_map[i].code != code)
             continue;
         if (seen == reading) {
+            if (m_map[i].syllable == kNoSyllable)
+                return kNoReading;
             syllable = String(m_slots[m_map[i].syllable]);
             return kFound;
         }

@@ -15,9 +15,10 @@
 // the first is its usual reading, the next ones its alternatives (picked by a digit written after
 // the character in a translation, see BuildPinyinLine).
 //
-// A file is taken whole or not at all: more than 1,120 syllables, fewer bytes than S and M call
-// for, or a map entry naming syllable 0 or a syllable above S refuses the file (result 1), and the
-// table is left loaded but empty, so every lookup finds no reading.
+// More than 1,120 syllables or fewer bytes than S and M call for refuse the file (result 1), and
+// the table is left loaded but empty, so every lookup finds no reading. A map entry naming
+// syllable 0 or a syllable above S costs only itself: that reading of its character gives no
+// syllable, and the character's other readings keep their numbers.
 
 #include <cstddef>
 #include <cstdint>
@@ -61,8 +62,9 @@ public:
 private:
     struct MapEntry {
         char16_t code;
-        uint16_t syllable;
+        uint16_t syllable;   // 1 .. S, or kNoSyllable for an entry that names none
     };
+    static constexpr uint16_t kNoSyllable = 0;
 
     void Clear();
 

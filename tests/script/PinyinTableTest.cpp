@@ -1,5 +1,5 @@
-// CPinyinTable: the load results, the lookups of a character's readings, and the files that are
-// refused whole instead of leaving a table that points at syllables that are not there.
+// CPinyinTable: the load results, the lookups of a character's readings, the files that are
+// refused whole, and the map entry naming no syllable that costs only its own reading.
 
 #include "script/PinyinTable.h"
 
@@ -100,8 +100,6 @@ TEST(PinyinTableTest, RefusesFilesThatDoNotHoldTogether)
         {"more than 1,120 syllables", PinyinFile(tooMany, {{0x4E00, 1}})},
         {"syllables cut short", PinyinFile({u"yī"}, {}, 2)},
         {"last map entry cut short", cut},
-        {"syllable number 0", PinyinFile({u"yī"}, {{0x4E00, 0}})},
-        {"syllable number above S", PinyinFile({u"yī"}, {{0x4E00, 1}, {0x4E8C, 2}})},
     };
     for (const Case& c : cases) {
         CPinyinTable table;
@@ -111,6 +109,35 @@ TEST(PinyinTableTest, RefusesFilesThatDoNotHoldTogether)
         EXPECT_EQ(0, table.GetMapEntryCount()) << c.what;
         String syllable;
         EXPECT_EQ(CPinyinTable::kNoReading, table.LookupReading(0x4E00, syllable, 0)) << c.what;
+    }
+}
+
+// A map entry naming syllable 0 or one above S gives nothing for that reading; the rest of the
+// table, the same character's other readings included, loads as the file has it.
+TEST(PinyinTableTest, AnEntryNamingNoSyllableCostsOnlyItself)
+{
+    // 二 names syllable 0; the usual reading of 行 names syllable 9 of 3, its second one háng.
+    const Bytes file = PinyinFile({u"yī", u"èr", u"háng"},
+                                  {{0x4E00, 1}, {0x4E8C, 0}, {0x884C, 9}, {0x884C, 3}, {0x4E09, 2}});
+    CPinyinTable table;
+    ASSERT_EQ(CPinyinTable::kLoaded, table.LoadPinyinFromBytes(file.data(), file.size()));
+    EXPECT_EQ(5, table.GetMapEntryCount());
+    const struct {
+        char16_t code;
+        int reading;
+        int result;
+        std::u16string syllable;
+    } cases[] = {
+        {0x4E00, 0, CPinyinTable::kFound, u"yī"},
+        {0x4E8C, 0, CPinyinTable::kNoReading, u"unchanged"},
+        {0x884C, 0, CPinyinTable::kNoReading, u"unchanged"},
+        {0x884C, 1, CPinyinTable::kFound, u"háng"},   // still the second reading
+        {0x4E09, 0, CPinyinTable::kFound, u"èr"},
+    };
+    for (const auto& c : cases) {
+        String syllable(u"unchanged");
+        EXPECT_EQ(c.result, table.LookupReading(c.code, syllable, c.reading)) << int(c.code) << " " << c.reading;
+        EXPECT_EQ(c.syllable, Text(syllable)) << int(c.code) << " " << c.reading;
     }
 }
 
@@ -131,7 +158,7 @@ TEST(PinyinTableTest, ARefusedFileEmptiesATableLoadedBefore)
     CPinyinTable table;
     const Bytes good = PinyinFile({u"yī"}, {{0x4E00, 1}});
     ASSERT_EQ(CPinyinTable::kLoaded, table.LoadPinyinFromBytes(good.data(), good.size()));
-    const Bytes bad = PinyinFile({u"yī"}, {{0x4E00, 7}});
+    const Bytes bad = PinyinFile({u"yī"}, {{0x4E00, 1}}, 2);
     EXPECT_EQ(CPinyinTable::kCannotLoad, table.LoadPinyinFromBytes(bad.data(), bad.size()));
     String syllable;
     EXPECT_EQ(CPinyinTable::kNoReading, table.LookupReading(0x4E00, syllable, 0));
