@@ -31,6 +31,7 @@
 #include <climits>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "baselib/FastInputStream.h"
 #include "baselib/FastOutputStream.h"
@@ -81,9 +82,8 @@ void WriteSection(CFastOutputStream& out, const COwningList<T>& list)
         list.GetAt(i)->WriteTo(out);
 }
 
-}  // namespace
-
-int CPhraseBook::Load(const String& bookPath, const String& favoritesPath)
+// Reads the book file into book, telling the user what went wrong; 1 when it was whole.
+int ReadBookFile(CPhraseBook& book, const String& bookPath)
 {
     CFile file;
     if (!file.Open(bookPath, CFile::modeRead)) {
@@ -104,12 +104,22 @@ int CPhraseBook::Load(const String& bookPath, const String& favoritesPath)
     file.Close();
 
     CFastInputStream in(buffer.get(), (int)got, 0);
-    if (!ReadFrom(in)) {
+    if (!book.ReadFrom(in)) {
         ShowMessageBox(String(kCorruptedMessage), String(), MB_OK);
         return 0;
     }
-    LoadFavorites(favoritesPath);
     return 1;
+}
+
+}  // namespace
+
+int CPhraseBook::Load(const String& bookPath, const String& favoritesPath)
+{
+    const int whole = ReadBookFile(*this, bookPath);
+    // Read also when the book is damaged: the categories read before the damage still
+    // work, and a favorite added there must be saved with the list the user already has.
+    LoadFavorites(favoritesPath);
+    return whole;
 }
 
 int CPhraseBook::ReadFrom(CFastInputStream& in)
@@ -149,8 +159,11 @@ int CPhraseBook::WriteTo(CFastOutputStream& out) const
     }
 
     WriteSection(out, m_pairs);
+    // A stream at its largest size drops every later byte, so the book went in whole
+    // exactly when its last record, the closing magic, did. Judging by the length
+    // alone would call a book that fills the stream to its last byte cut.
+    const int beforeTrailer = out.GetLength();
     out.WriteString(kPhraseBookMagic);
-    // The stream drops what does not fit once it holds its largest size; a full
-    // stream means the file would be cut short, which must not pass for success.
-    return out.GetLength() < (int)kMaxArraySize ? 1 : 0;
+    const int trailerBytes = 4 + 2 * (static_cast<int>(std::char_traits<char16_t>::length(kPhraseBookMagic)) + 1);
+    return out.GetLength() - beforeTrailer == trailerBytes ? 1 : 0;
 }

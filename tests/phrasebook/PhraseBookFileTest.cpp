@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <sstream>
@@ -377,7 +378,7 @@ TEST_F(PhraseBookLoadTest, EmptyBookLoadsAndReadsFavorites)
     EXPECT_EQ(ToVector(book.GetFavorites()), (std::vector<int>{12, -1}));
 }
 
-TEST_F(PhraseBookLoadTest, BadMagicShowsHereThenCorruptedAndSkipsFavorites)
+TEST_F(PhraseBookLoadTest, BadMagicShowsHereThenCorruptedAndStillReadsFavorites)
 {
     std::vector<Bytes> sections = SmallBookSections();
     sections[0] = Bytes();
@@ -390,10 +391,11 @@ TEST_F(PhraseBookLoadTest, BadMagicShowsHereThenCorruptedAndSkipsFavorites)
     EXPECT_EQ(messages.texts, (std::vector<std::u16string>{u"here", kCorrupted}));
     EXPECT_EQ(messages.types, (std::vector<unsigned>{MB_OK, MB_OK}));
     EXPECT_EQ(book.GetPhrases().GetCount(), 0u);
-    EXPECT_EQ(book.GetFavorites().GetCount(), 0u);
+    // The user's favorites are read all the same: a later save must not drop them.
+    EXPECT_EQ(ToVector(book.GetFavorites()), std::vector<int>{7});
 }
 
-TEST_F(PhraseBookLoadTest, CutInTranslationsKeepsEarlierSectionsAndSkipsFavorites)
+TEST_F(PhraseBookLoadTest, CutInTranslationsKeepsEarlierSectionsAndReadsFavorites)
 {
     std::vector<Bytes> sections = SmallBookSections();
     std::vector<uint8_t> bytes = Join(sections);
@@ -411,7 +413,11 @@ TEST_F(PhraseBookLoadTest, CutInTranslationsKeepsEarlierSectionsAndSkipsFavorite
     EXPECT_EQ(book.GetPhrases().GetCount(), 2u);
     EXPECT_EQ(book.GetNames().GetCount(), 1u);
     EXPECT_EQ(book.GetTips().GetCount(), 1u);
-    EXPECT_EQ(book.GetFavorites().GetCount(), 0u);
+    // The categories read before the damage still work, so a favorite can be added there: the
+    // file keeps the ids it held and gains the new one.
+    EXPECT_EQ(ToVector(book.GetFavorites()), std::vector<int>{7});
+    EXPECT_EQ(book.AddFavorite(8), FavoriteAddResult::Added);
+    EXPECT_EQ(ReadFileBytes(folder.Path("favorites.dat")), Bytes().Int(7).Int(8).data);
 }
 
 TEST_F(PhraseBookLoadTest, MissingBookShowsOneMessageNamingItAndStaysEmpty)
@@ -466,4 +472,45 @@ TEST(PhraseBookWriteLimitTest, BookTooLargeForTheStreamIsNoSuccess)
     book.GetTranslations().Append(MakePhrase(1, 1, longText.c_str()));
     CFastOutputStream cut;
     EXPECT_EQ(book.WriteTo(cut), 0);
+}
+
+// Only a book that does not fit is cut: one that fills the stream to its very last byte is
+// whole, and reads back.
+TEST(PhraseBookWriteLimitTest, BookThatFillsTheStreamExactlyIsWhole)
+{
+    constexpr int kLimit = 1048576;
+    // Two source phrases, the second one's text padded so that the whole file has a chosen
+    // size: a unit of text is two bytes, and the two records' three one-byte flags each make
+    // the rest of the file even.
+    const auto bookOfSize = [](CPhraseBook& book, int bytes) {
+        CPhraseBook probe;
+        probe.GetPhrases().Append(MakePhrase(1, 1, u""));
+        probe.GetPhrases().Append(MakePhrase(2, 1, u""));
+        const int bare = static_cast<int>(Written(probe).size());
+        ASSERT_EQ(0, (bytes - bare) % 2);
+        std::u16string text(static_cast<size_t>((bytes - bare) / 2), u'x');
+        book.GetPhrases().Append(MakePhrase(1, 1, u""));
+        book.GetPhrases().Append(MakePhrase(2, 1, text.c_str()));
+    };
+    const struct {
+        int size;
+        int result;
+    } cases[] = {
+        {kLimit - 2, 1},
+        {kLimit, 1},
+        {kLimit + 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("a book of " + std::to_string(c.size) + " bytes");
+        CPhraseBook book;
+        bookOfSize(book, c.size);
+        CFastOutputStream out;
+        EXPECT_EQ(book.WriteTo(out), c.result);
+        EXPECT_EQ(out.GetLength(), std::min(c.size, kLimit));
+        if (c.result == 1) {
+            CPhraseBook copy;
+            CFastInputStream in(out.GetRawBytes(), out.GetLength(), 0);
+            EXPECT_EQ(copy.ReadFrom(in), 1);
+        }
+    }
 }
