@@ -71,11 +71,16 @@ int CPhraseBook::LoadFavorites(const String& path)
         uint32_t want = remaining < sizeof chunk ? remaining : (uint32_t)sizeof chunk;
         uint32_t got = file.Read(chunk, want) / 4 * 4;
         for (uint32_t at = 0; at < got; at += 4) {
-            if (!m_favorites.Append(DecodeId(chunk + at)))
-                return 1;  // the list is full; the rest of the file cannot be kept
+            if (!m_favorites.Append(DecodeId(chunk + at))) {
+                // The list is full: the rest of the file is not in it, and a save would lose it.
+                m_favoritesPartial = true;
+                return 1;
+            }
         }
-        if (got < want)
+        if (got < want) {
+            m_favoritesPartial = true;
             break;
+        }
         remaining -= got;
     }
     return 1;
@@ -83,6 +88,11 @@ int CPhraseBook::LoadFavorites(const String& path)
 
 int CPhraseBook::SaveFavorites()
 {
+    // Rewriting the file from a list that lacks some of its ids would throw those away.
+    if (m_favoritesPartial) {
+        ShowMessageBox(String(kSaveFailedMessage), String(), MB_OK | MB_ICONWARNING);
+        return 0;
+    }
     String path = m_favoritesPath.IsEmpty() ? CUtils::GetFullPath(kFavoritesFileName) : m_favoritesPath;
     // The new list goes to a file beside the old one, which is replaced only when the
     // new one is complete: a program stopped part way leaves the old list intact.
@@ -97,14 +107,16 @@ int CPhraseBook::SaveFavorites()
     return 1;
 }
 
-void CPhraseBook::AddFavorite(int id)
+FavoriteAddResult CPhraseBook::AddFavorite(int id)
 {
     for (unsigned i = 0; i < m_favorites.GetCount(); ++i) {
         if (m_favorites[i] == id)
-            return;
+            return FavoriteAddResult::AlreadyThere;
     }
-    if (m_favorites.Append(id))
-        SaveFavorites();
+    if (!m_favorites.Append(id))
+        return FavoriteAddResult::ListFull;
+    SaveFavorites();
+    return FavoriteAddResult::Added;
 }
 
 void CPhraseBook::DeleteFavorite(int id)

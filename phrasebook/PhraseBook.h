@@ -28,6 +28,13 @@ class CFastOutputStream;
 
 enum : int { kSearchResultCategoryId = 98, kFavoritesCategoryId = 99 };
 
+// What AddFavorite did with an id.
+enum class FavoriteAddResult {
+    Added,          // appended (and saved, or the user was told the save failed)
+    AlreadyThere,   // a favorite already; nothing changed
+    ListFull,       // the list holds as many ids as it can; nothing changed
+};
+
 // The string that opens and closes every phrase book file.
 extern const char16_t kPhraseBookMagic[];
 
@@ -45,8 +52,9 @@ public:
     // Returns 1 when the book was read whole and its magic and trailer matched,
     // else 0 after telling the user: "Phrase book data corrupted." for damaged data,
     // a message naming the file when it cannot be opened (the book then stays as it
-    // was). The favorites are read only on success; their path is kept for
-    // SaveFavorites.
+    // was). The favorites are read whatever became of the book, and their path is
+    // kept for SaveFavorites: a later save must rewrite the user's whole list, never
+    // a list that skipped it.
     int Load(const String& bookPath, const String& favoritesPath);
     // Parses the layout from the stream's position into this book. Returns 1 when the
     // magic, every count and text, and the trailer are sound, else 0. A wrong leading
@@ -85,16 +93,22 @@ public:
     // Appends the ids stored in the file (4 bytes each, little-endian, trailing
     // bytes ignored) and remembers where it lives for SaveFavorites: path itself,
     // or the per-user copy when path's folder takes no new files (see
-    // CFavoritesLocation). A missing file is an empty list. Returns 1.
+    // CFavoritesLocation). A missing file is an empty list. A file that could not
+    // be read to its end (a read error, or more ids than the list holds) leaves
+    // the list partial, and every later save is refused. Returns 1.
     int LoadFavorites(const String& path);
     // Replaces the favorites file with the list: the bytes go to a temporary file
     // in the same folder, which is then renamed over the old one, so a failure
-    // part way leaves the old file whole. Returns 1 on success; on failure tells
-    // the user and returns 0. The path is the one LoadFavorites chose, else
-    // "favorites.dat" in the program's folder.
+    // part way leaves the old file whole. Returns 1 on success; on failure, and
+    // for a partial list (which would drop the ids it lacks), tells the user and
+    // returns 0. The path is the one LoadFavorites chose, else "favorites.dat" in
+    // the program's folder.
     int SaveFavorites();
-    // Appends id and saves, unless id is a favorite already (then nothing happens).
-    void AddFavorite(int id);
+    // Appends id and saves, unless id is a favorite already (then nothing
+    // happens) or the list holds as many ids as it can (then nothing is added).
+    // A failed save has told the user; the id stays listed for this run and the
+    // next save that succeeds stores it.
+    FavoriteAddResult AddFavorite(int id);
     // Removes the first occurrence of id and saves; nothing happens without one.
     void DeleteFavorite(int id);
     const Ostrel::CSimpleArray<int>& GetFavorites() const { return m_favorites; }
@@ -143,6 +157,7 @@ private:
     Ostrel::CSimpleArray<int> m_favorites;
     Ostrel::CSimpleArray<int> m_searchResult;
     String m_favoritesPath;
+    bool m_favoritesPartial = false;   // the list lacks ids of its file: never save it
 };
 
 // The program's phrase book, created empty on the first call.

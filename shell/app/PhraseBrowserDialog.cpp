@@ -263,13 +263,21 @@ void PhraseBrowserDialog::OnAddFavorite()
     if (!phrase)
         return;
     const int id = phrase->atomic ? phrase->id : phrase->GetConcreteId();
+    const String title(m_edition.profile->programName);
     // A template whose words have no concrete phrase has nothing to remember: storing -1 would
     // keep a dead entry in the file while telling the user the phrase was added.
-    if (id < 0)
+    if (id < 0) {
+        ShowMessageBox(u"This phrase cannot be added to your favorites category: there is no phrase for the "
+                       u"words chosen in it.",
+                       title, MB_OK | MB_ICONWARNING);
         return;
-    m_book->AddFavorite(id);
-    ShowMessageBox(u"This phrase has been added to your favorites category.", m_edition.profile->programName,
-                   MB_OK | MB_ICONINFORMATION);
+    }
+    if (m_book->AddFavorite(id) == FavoriteAddResult::ListFull) {
+        ShowMessageBox(u"This phrase could not be added to your favorites category: the category is full.", title,
+                       MB_OK | MB_ICONWARNING);
+        return;
+    }
+    ShowMessageBox(u"This phrase has been added to your favorites category.", title, MB_OK | MB_ICONINFORMATION);
 }
 
 void PhraseBrowserDialog::OnDeleteFavorite()

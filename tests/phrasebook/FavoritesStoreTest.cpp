@@ -210,3 +210,37 @@ TEST_F(FavoritesStoreTest, SaveNeverOpensTheFavoritesFileItselfForWriting)
     EXPECT_EQ(FileBytes(), Bytes().Int(7).Int(8).data);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(writes[0])));
 }
+
+// The list holds at most 1,048,576 ids. A file of exactly that many is read whole: nothing more
+// can be added (and the caller learns so), while a delete still saves. A file of more ids than
+// the list holds is read only in part, and a save would drop the rest, so it is refused.
+TEST_F(FavoritesStoreTest, AtTheListsLimitNothingIsAddedAndAPartialListIsNeverSaved)
+{
+    constexpr int kLimit = 1048576;
+    const auto fileOf = [](int count) {
+        Bytes ids;
+        for (int i = 0; i < count; ++i)
+            ids.Int(i % 3 == 0 ? 8 : -1);
+        return ids.data;
+    };
+
+    LoadFile(fileOf(kLimit));
+    ASSERT_EQ(book.GetFavorites().GetCount(), static_cast<unsigned>(kLimit));
+    EXPECT_EQ(book.AddFavorite(7), FavoriteAddResult::ListFull);
+    EXPECT_EQ(book.GetFavorites().GetCount(), static_cast<unsigned>(kLimit));
+    EXPECT_EQ(FileBytes(), fileOf(kLimit));
+    EXPECT_EQ(book.AddFavorite(8), FavoriteAddResult::AlreadyThere);
+    book.DeleteFavorite(8);
+    EXPECT_EQ(FileBytes().size(), 4u * (kLimit - 1));
+    EXPECT_TRUE(messages.texts.empty());
+
+    CPhraseBook longer;
+    WriteFileBytes(folder.Path("favorites.dat"), fileOf(kLimit + 1));
+    ASSERT_EQ(longer.LoadFavorites(folder.PathString("favorites.dat")), 1);
+    EXPECT_EQ(longer.GetFavorites().GetCount(), static_cast<unsigned>(kLimit));
+    longer.DeleteFavorite(8);
+    EXPECT_EQ(longer.SaveFavorites(), 0);
+    EXPECT_EQ(FileBytes(), fileOf(kLimit + 1));
+    EXPECT_EQ(messages.texts, (std::vector<std::u16string>{u"Your favorites could not be saved.",
+                                                           u"Your favorites could not be saved."}));
+}
