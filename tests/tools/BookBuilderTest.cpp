@@ -196,7 +196,7 @@ TEST_F(BookBuilderTest, TemplateSelectsItsConcretePhrases)
 
     std::string speech = BuildSpeechList(m_sources, BookKind::Chinese);
     EXPECT_EQ(speech, "101\thǎo\n102\txíng\n1\tnǐ\n");
-    EXPECT_EQ(BuildSpeechList(m_sources, BookKind::Japanese), "1\tにほん！\n");
+    EXPECT_EQ(BuildSpeechList(m_sources, BookKind::Japanese), "1\t日本。\n");
 }
 
 TEST_F(BookBuilderTest, TextFormTurnsBackIntoTheSameBytes)

@@ -63,6 +63,30 @@ TEST(ClipSoundTest, NothingVoicedHasNoSpanAndNoRms)
     EXPECT_EQ(MeasureClip(nullptr, 0, kRate).seconds, 0);
 }
 
+TEST(ClipSoundTest, SpeechLevelLeavesPaddingAndQuietTailsOut)
+{
+    struct Case {
+        const char* what;
+        std::vector<int16_t> samples;
+        double level;
+    };
+    std::vector<int16_t> withTail = PaddedTone(0.3, 1.0, 4634);
+    std::vector<int16_t> tail = PaddedTone(0, 1.0, 300);   // 24 dB under the tone: a fading end
+    withTail.insert(withTail.end(), tail.begin(), tail.end());
+    const Case cases[] = {
+        // A sine of amplitude A has the power of A / sqrt 2: 4634 is -20 dB, 11600 is -12 dB. Blocks
+        // that straddle the tone's ends count partly, hence the margin.
+        {"a tone between padding", PaddedTone(0.5, 1.0, 4634), -20.0},
+        {"the same tone with ten times the padding", PaddedTone(5.0, 1.0, 4634), -20.0},
+        {"a louder tone", PaddedTone(0.5, 1.0, 11600), -12.0},
+        {"a tone with a quiet tail", withTail, -20.0},
+        {"shorter than one block", PaddedTone(0, 0.02, 4634), -20.0},
+        {"only padding", PaddedTone(0.5, 0, 0), kNoLevel},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(MeasureClip(c.samples.data(), c.samples.size(), kRate).levelDb, c.level, 0.3) << c.what;
+}
+
 TEST(ClipSoundTest, JudgesSilenceAndLengthAgainstTheText)
 {
     struct Case {
@@ -92,4 +116,37 @@ TEST(ClipSoundTest, JudgesSilenceAndLengthAgainstTheText)
             << c.what << ": got " << VerdictName(JudgeClip(sound, c.units, Limits())) << ", voiced "
             << sound.voicedSeconds << " s, peak " << sound.peak;
     }
+}
+
+TEST(ClipSoundTest, JudgesTheSpeechLevelAfterSilenceAndLength)
+{
+    ClipLimits limits = Limits();
+    limits.targetLevelDb = -20;
+    limits.levelToleranceDb = 2;
+    struct Case {
+        const char* what;
+        double tone;
+        int amplitude;
+        int units;
+        ClipVerdict verdict;
+    };
+    const Case cases[] = {
+        {"at the level", 1.0, 4634, 5, ClipVerdict::Fine},
+        {"1.5 dB under", 1.0, 3901, 5, ClipVerdict::Fine},
+        {"3 dB under", 1.0, 3281, 5, ClipVerdict::TooQuiet},
+        {"3 dB over", 1.0, 6546, 5, ClipVerdict::TooLoud},
+        {"too loud and too long: the length is named", 3.0, 11600, 2, ClipVerdict::TooLong},
+        {"too quiet with no spoken unit", 1.0, 2500, 0, ClipVerdict::TooQuiet},
+    };
+    for (const Case& c : cases) {
+        std::vector<int16_t> samples = PaddedTone(0.2, c.tone, c.amplitude);
+        ClipSound sound = MeasureClip(samples.data(), samples.size(), kRate);
+        EXPECT_EQ(JudgeClip(sound, c.units, limits), c.verdict) << c.what << ": got "
+                                                                 << VerdictName(JudgeClip(sound, c.units, limits))
+                                                                 << ", level " << sound.levelDb;
+    }
+    limits.levelToleranceDb = 0;
+    std::vector<int16_t> loud = PaddedTone(0.2, 1.0, 11600);
+    EXPECT_EQ(JudgeClip(MeasureClip(loud.data(), loud.size(), kRate), 5, limits), ClipVerdict::Fine)
+        << "no tolerance: the level is not judged";
 }

@@ -49,7 +49,14 @@ ko: 네
 @7
 en: No clips.
 ko: 네
+
+@8
+en: Too loud.
+ko: 안녕하세요
 )";
+
+// A tone at the archives' speech level, -20 dB of full scale: RMS 3277.
+constexpr int kLevelAmplitude = 4634;
 
 void Put32(std::string& out, uint32_t value)
 {
@@ -92,11 +99,11 @@ protected:
         ASSERT_TRUE(SerializePhraseBook(book, bytes, error)) << error;
         WriteFile(m_dir + "/phrases.dat", bytes);
 
-        // Clip 1: 1.2 s of speech-loud tone for five syllables; 2: silence; 3: 0.4 s for ten
-        // syllables; 4: 2 s for one; 5 is left out; 6 is not MP3.
+        // Clip 1: 1.2 s of tone at the speech level for five syllables; 2: silence; 3: 0.4 s for
+        // ten syllables; 4: 2 s for one; 5 is left out; 6 is not MP3; 8: clip 1 8 dB too loud.
         std::vector<std::pair<int, std::string>> clips = {
-            {1, Encode(1.2, 12000)}, {2, Encode(1.0, 0)}, {3, Encode(0.4, 12000)},
-            {4, Encode(2.0, 12000)}, {6, std::string(400, 'x')}};
+            {1, Encode(1.2, kLevelAmplitude)}, {2, Encode(1.0, 0)}, {3, Encode(0.4, kLevelAmplitude)},
+            {4, Encode(2.0, kLevelAmplitude)}, {6, std::string(400, 'x')}, {8, Encode(1.2, 11600)}};
         std::string index, data;
         for (const auto& [number, clip] : clips) {
             Put32(index, static_cast<uint32_t>(number));
@@ -172,6 +179,7 @@ TEST_F(VoiceCheckTest, ReportsEachKindOfFaultNamingThePhrase)
         "Serrak: phrase @5: clip 5 is not in voice.dat",
         "Serrak: phrase @6: clip 6 decodes to no sound",
         "Serrak: phrase @7 \"네\" has no clip",
+        "Serrak: too loud: @8 ",
     };
     for (const char* fault : faults)
         EXPECT_TRUE(Reports(fault)) << fault << "\n" << m_faults;
@@ -180,18 +188,20 @@ TEST_F(VoiceCheckTest, ReportsEachKindOfFaultNamingThePhrase)
 
 TEST_F(VoiceCheckTest, SoundClipPassesAndTheSummaryNamesTheExtremes)
 {
-    ASSERT_EQ(m_report.sounds.size(), 4u) << m_faults;   // 1 to 4 decode; 5, 6 and 7 do not
+    ASSERT_EQ(m_report.sounds.size(), 5u) << m_faults;   // 1 to 4 and 8 decode; 5, 6 and 7 do not
     const TranslationSound& sound = m_report.sounds[0];
     EXPECT_EQ(sound.id, 1);
     EXPECT_EQ(sound.verdict, ClipVerdict::Fine);
     EXPECT_EQ(sound.spokenUnits, 5);
     EXPECT_NEAR(sound.sound.voicedSeconds, 1.2, 0.03);
-    EXPECT_GT(sound.sound.peak, 10000);
-    EXPECT_EQ(m_report.clipsDecoded, 5);
+    EXPECT_GT(sound.sound.peak, 4000);
+    EXPECT_NEAR(sound.sound.levelDb, -20.0, 1.0);   // MP3 coding takes a little of the power
+    EXPECT_EQ(m_report.clipsDecoded, 6);
     EXPECT_NE(m_report.summary.find("shortest: @2 "), std::string::npos) << m_report.summary;
     EXPECT_NE(m_report.summary.find("longest: @4 "), std::string::npos) << m_report.summary;
-    EXPECT_NE(m_report.summary.find("silent: 1, length outliers: 2, faults: 6"), std::string::npos)
+    EXPECT_NE(m_report.summary.find("silent: 1, length outliers: 2, level outliers: 1, faults: 7"), std::string::npos)
         << m_report.summary;
+    EXPECT_NE(m_report.summary.find("speech level: -20."), std::string::npos) << m_report.summary;
 }
 
 TEST(VoiceCheckUnitsTest, CountsTheUnitsEachVoiceSpeaks)

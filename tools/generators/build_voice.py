@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
-"""Builds an edition's voice archive: every line of the speech list spoken by espeak-ng,
-encoded by lame as mono 22,050 Hz MP3, packed into one archive.
+"""Builds an edition's voice archive: every line of the speech list synthesised, brought to one
+speech level (loudness.py), encoded by lame as mono 22,050 Hz MP3 and packed into one archive.
+
+Two engines speak: espeak-ng (Mandarin from PinYin, Korean from Hangul) and Open JTalk with its
+HTS voice (Japanese, from the written text, which its analyser reads into words, readings and
+accents). Open JTalk's analysis is also written out (--readings), for the linter to hold the
+reading it spoke against the phrase's kana.
 
 Archive layout (little-endian), as the programs' archive reader expects it:
    0   8   signature "PBVOICE\\0"
@@ -17,14 +22,21 @@ Archive layout (little-endian), as the programs' archive reader expects it:
 Clip numbers are the phrase ids of the speech list, so they stay the same when phrases are
 added or removed.
 
-Speaking is slow next to everything else in the build, so each clip is kept in a cache outside
-the source tree, keyed by everything that shapes it (voice, text, engine and encoder versions
-and settings). Only clips whose key is new are spoken; the cache is never needed for a correct
-archive, only for a fast one. Up to JOBS clips are made at once.
+Speaking is slow next to everything else in the build, so each clip (and each Open JTalk
+reading) is kept in a cache outside the source tree, keyed by everything that shapes it (voice,
+text, engine and encoder versions and settings, the speech level). Only clips whose key is new
+are spoken; the cache is never needed for a correct archive, only for a fast one. Up to JOBS
+clips are made at once.
 
-Usage: build_voice.py --voice VOICE --speech LIST --out voice.dat [--pinyin] [--jobs N] [--cache DIR]
-  --pinyin   the texts are PinYin with tone marks; they are spoken as tone numbers
-             (ni3 hao3), the form the cmn-latn-pinyin voice reads.
+Usage: build_voice.py [--engine espeak-ng|open-jtalk] --speech LIST --out voice.dat
+                      [--voice VOICE] [--pinyin] [--readings FILE] [--jobs N] [--cache DIR]
+  --voice     espeak-ng: the voice name; open-jtalk: the .htsvoice file (default: Debian's).
+  --pinyin    the texts are PinYin with tone marks; they are spoken as tone numbers
+              (ni3 hao3), the form the cmn-latn-pinyin voice reads.
+  --readings  open-jtalk: writes "ID<TAB>reading of the written text<TAB>reading of the
+              spoken text" per clip, in katakana as the analyser gives it.
+The speech list has one "ID<TAB>SPOKEN[<TAB>WRITTEN]" line per clip; WRITTEN (the phrase's
+own text, when a recorded reading decision has it spoken otherwise) is only analysed.
 """
 import argparse
 import concurrent.futures
@@ -38,13 +50,19 @@ import tempfile
 import time
 import unicodedata
 
+import loudness
 from datafile import fail, write_if_changed
 
 SIGNATURE = b"PBVOICE\0"
 FORMAT_VERSION = 1
 SAMPLE_RATE = 22050
-LAME_ARGS = ["--quiet", "-m", "m", "--resample", "22.05", "-b", "32"]
-PIPELINE_VERSION = "1"
+LAME_ARGS = ["--quiet", "-r", "-s", "22.05", "--bitwidth", "16", "--signed", "--little-endian",
+             "-m", "m", "-b", "32"]
+PIPELINE_VERSION = "2"   # 2: every clip brought to one speech level
+
+JTALK_DICTIONARY = "/var/lib/mecab/dic/open-jtalk/naist-jdic"
+JTALK_VOICE = "/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice"
+JTALK_PACKAGES = ["open-jtalk", "open-jtalk-mecab-naist-jdic", "hts-voice-nitech-jp-atr503-m001"]
 
 TONES = {
     "ā": ("a", 1), "á": ("a", 2), "ǎ": ("a", 3), "à": ("a", 4),
@@ -82,7 +100,20 @@ def tool_version(command):
     return (done.stdout or done.stderr).splitlines()[0] if (done.stdout or done.stderr) else command[0]
 
 
+def package_versions(packages, files):
+    """The installed versions of Debian packages; where dpkg cannot tell, the files' sizes."""
+    try:
+        done = subprocess.run(["dpkg-query", "-W", "-f", "${Package} ${Version}\n", *packages],
+                              capture_output=True, text=True, check=False)
+        if done.returncode == 0 and done.stdout.strip():
+            return done.stdout.strip()
+    except OSError:
+        pass
+    return " ".join(f"{path}:{os.path.getsize(path)}" for path in files if os.path.exists(path))
+
+
 def read_speech_list(path):
+    """[(clip, spoken, written)]; written is the spoken text when the line has no third field."""
     clips = []
     seen = set()
     with open(path, encoding="utf-8") as source:
@@ -90,42 +121,138 @@ def read_speech_list(path):
             line = line.rstrip("\n")
             if not line:
                 continue
-            clip_text, _, text = line.partition("\t")
+            fields = line.split("\t")
             try:
-                clip = int(clip_text)
+                clip = int(fields[0])
             except ValueError:
                 fail("build_voice", f"{path}:{number}: the clip number is not an integer")
             if clip in seen:
                 continue  # the first entry of a number is the one the programs would find
+            spoken = fields[1] if len(fields) > 1 else ""
+            written = fields[2] if len(fields) > 2 and fields[2] else spoken
             seen.add(clip)
-            clips.append((clip, text))
+            clips.append((clip, spoken, written))
     return clips
 
 
-def speak(voice, text, target):
-    """Speaks `text` into the MP3 file `target` (written whole or not at all)."""
-    folder = os.path.dirname(target)
+def run(command, stdin=None):
+    done = subprocess.run(command, input=stdin, capture_output=True, check=False)
+    if done.returncode != 0:
+        raise RuntimeError(f"{command[0]} failed: {done.stderr.decode(errors='replace').strip()}")
+    return done.stdout
+
+
+def to_pcm(wav_path):
+    """The WAV file as 16-bit mono samples at the archive's rate (sox resamples Open JTalk's
+    48 kHz; espeak-ng already speaks at 22,050 Hz)."""
+    return run(["sox", wav_path, "-t", "raw", "-e", "signed-integer", "-b", "16", "-L", "-c", "1",
+                "-r", str(SAMPLE_RATE), "-"])
+
+
+def parse_jtalk_trace(trace):
+    """What Open JTalk says for a text, from its trace: the pronunciation field of each word
+    of its text analysis (katakana with ー for long vowels, ワ, エ, オ for the particles, ’ for a
+    devoiced vowel, and the analyser's punctuation), joined."""
+    reading = []
+    inside = False
+    for line in trace.splitlines():
+        if line.startswith("[Text analysis result]"):
+            inside = True
+            continue
+        if inside:
+            if not line.strip() or line.startswith("["):
+                break
+            fields = line.split(",")
+            if len(fields) >= 13:   # surface (which may hold commas) and 12 fields
+                reading.append(fields[-4])
+    return "".join(reading)
+
+
+class Engine:
+    """Speaks one text into a WAV file; Open JTalk also gives its analysis."""
+
+    def __init__(self, args):
+        self.args = args
+        self.jtalk = args.engine == "open-jtalk"
+        needed = ["sox", "lame"] + (["open_jtalk"] if self.jtalk else ["espeak-ng"])
+        for program in needed:
+            if shutil.which(program) is None:
+                fail("build_voice", f"{program} is not installed (tools/setup.sh installs it)")
+        if self.jtalk:
+            for path in (args.voice, args.dictionary):
+                if not os.path.exists(path):
+                    fail("build_voice", f"{path} is missing (tools/setup.sh installs the Open JTalk packages)")
+            engine = package_versions(JTALK_PACKAGES, [args.voice])
+            self.analyser_key = f"{args.dictionary}\n{engine}"
+        else:
+            engine = tool_version(["espeak-ng", "--version"])
+        self.versions = "\n".join([engine, tool_version(["lame", "--version"]), tool_version(["sox", "--version"]),
+                                   " ".join(LAME_ARGS), f"level {loudness.TARGET_DB}", PIPELINE_VERSION])
+
+    def say(self, text, wav, trace=None):
+        if self.jtalk:
+            command = ["open_jtalk", "-x", self.args.dictionary, "-m", self.args.voice, "-ow", wav]
+            if trace:
+                command += ["-ot", trace]
+            run(command, text.encode("utf-8"))
+        else:
+            run(["espeak-ng", "-v", self.args.voice, "-w", wav, "--stdin"], text.encode("utf-8"))
+
+    def analyse(self, text, folder):
+        """Open JTalk's reading of `text`. The sound is not kept, so it is made at twenty times
+        the speed: the analysis is the same and the vocoder has a twentieth of the work."""
+        fd, trace = tempfile.mkstemp(dir=folder, prefix=".trace-", suffix=".txt")
+        os.close(fd)
+        try:
+            run(["open_jtalk", "-x", self.args.dictionary, "-m", self.args.voice, "-r", "20", "-ot", trace],
+                text.encode("utf-8"))
+            with open(trace, encoding="utf-8", errors="replace") as lines:
+                return parse_jtalk_trace(lines.read())
+        finally:
+            os.unlink(trace)
+
+
+def cached(path):
+    return os.path.exists(path) and os.path.getsize(path) > 0
+
+
+def store(path, data):
+    """Writes a cache entry whole or not at all (parallel builds may share the cache)."""
+    folder = os.path.dirname(path)
     os.makedirs(folder, exist_ok=True)
-    fd, partial = tempfile.mkstemp(dir=folder, prefix=".partial-", suffix=".mp3")
-    os.close(fd)
+    fd, partial = tempfile.mkstemp(dir=folder, prefix=".partial-")
     try:
-        espeak = subprocess.Popen(["espeak-ng", "-v", voice, "--stdin", "--stdout"],
-                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        lame = subprocess.Popen(["lame", *LAME_ARGS, "-", partial], stdin=espeak.stdout,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-        espeak.stdout.close()
-        espeak.stdin.write(text.encode("utf-8"))
-        espeak.stdin.close()
-        lame_err = lame.communicate()[1]
-        espeak_err = espeak.stderr.read()
-        espeak.wait()
-        if espeak.returncode != 0 or lame.returncode != 0 or os.path.getsize(partial) == 0:
-            raise RuntimeError(f"speaking {text!r} failed: {espeak_err.decode(errors='replace')}"
-                               f"{lame_err.decode(errors='replace')}")
-        os.replace(partial, target)
-    finally:
+        with os.fdopen(fd, "wb") as out:
+            out.write(data)
+        os.replace(partial, path)
+    except BaseException:
         if os.path.exists(partial):
             os.unlink(partial)
+        raise
+
+
+def make_clip(engine, spoken, mp3_path, reading_path):
+    """Speaks `spoken` into the cache entry `mp3_path`; with Open JTalk also keeps its reading
+    in `reading_path`."""
+    folder = os.path.dirname(mp3_path)
+    os.makedirs(folder, exist_ok=True)
+    work = tempfile.mkdtemp(dir=folder, prefix=".work-")
+    try:
+        wav = os.path.join(work, "clip.wav")
+        trace = os.path.join(work, "trace.txt") if reading_path else None
+        engine.say(spoken, wav, trace)
+        pcm = loudness.normalise(to_pcm(wav), SAMPLE_RATE)
+        if not pcm:
+            raise RuntimeError(f"speaking {spoken!r} gave no sound")
+        mp3 = run(["lame", *LAME_ARGS, "-", "-"], pcm)
+        if not mp3:
+            raise RuntimeError(f"encoding {spoken!r} gave no MP3")
+        if trace:
+            with open(trace, encoding="utf-8", errors="replace") as lines:
+                store(reading_path, (parse_jtalk_trace(lines.read()) + "\n").encode("utf-8"))
+        store(mp3_path, mp3)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
 
 
 class Progress:
@@ -168,37 +295,54 @@ def pack(clips):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Builds a voice archive with espeak-ng and lame.")
-    parser.add_argument("--voice", required=True)
+    parser = argparse.ArgumentParser(description="Builds a voice archive with espeak-ng or Open JTalk and lame.")
+    parser.add_argument("--engine", choices=["espeak-ng", "open-jtalk"], default="espeak-ng")
+    parser.add_argument("--voice")
+    parser.add_argument("--dictionary", default=JTALK_DICTIONARY)
     parser.add_argument("--speech", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--pinyin", action="store_true")
+    parser.add_argument("--readings")
     parser.add_argument("--jobs", type=int, default=2)
     default_cache = os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"),
                                  "phrasebook-voice")
     parser.add_argument("--cache", default=default_cache)
     args = parser.parse_args()
-    for program in ("espeak-ng", "lame"):
-        if shutil.which(program) is None:
-            fail("build_voice", f"{program} is not installed (tools/setup.sh installs it)")
+    if args.voice is None:
+        if args.engine == "espeak-ng":
+            parser.error("--voice is needed with espeak-ng")
+        args.voice = JTALK_VOICE
+    if args.readings and args.engine != "open-jtalk":
+        parser.error("--readings needs --engine open-jtalk")
 
-    versions = "\n".join([tool_version(["espeak-ng", "--version"]), tool_version(["lame", "--version"]),
-                          " ".join(LAME_ARGS), PIPELINE_VERSION])
-    clips = read_speech_list(args.speech)
+    engine = Engine(args)
+    voice_id = os.path.basename(args.voice) if engine.jtalk else args.voice
     jobs = []
-    for clip, text in clips:
-        spoken = pinyin_to_numbers(text) if args.pinyin else text
-        key = hashlib.sha256(f"{args.voice}\n{spoken}\n{versions}".encode("utf-8")).hexdigest()
-        jobs.append((clip, spoken, os.path.join(args.cache, key[:2], key + ".mp3")))
+    for clip, spoken, written in read_speech_list(args.speech):
+        if args.pinyin:
+            spoken = written = pinyin_to_numbers(spoken)
+        key = hashlib.sha256(f"{args.engine}\n{voice_id}\n{spoken}\n{engine.versions}".encode("utf-8")).hexdigest()
+        mp3 = os.path.join(args.cache, key[:2], key + ".mp3")
+        readings = None
+        if engine.jtalk:
+            def reading_path(text):
+                name = hashlib.sha256(f"pronunciation\n{text}\n{engine.analyser_key}".encode("utf-8")).hexdigest()
+                return os.path.join(args.cache, name[:2], name + ".reading")
+            readings = (reading_path(spoken), reading_path(written) if written != spoken else None)
+        jobs.append((clip, spoken, written, mp3, readings))
 
     progress = Progress(f"voice {os.path.basename(os.path.dirname(os.path.abspath(args.out)))}", len(jobs))
 
     def make(job):
-        clip, spoken, path = job
-        if os.path.exists(path) and os.path.getsize(path) > 0:
-            return 0
-        speak(args.voice, spoken, path)
-        return 1
+        clip, spoken, written, mp3, readings = job
+        made = 0
+        if not cached(mp3):
+            make_clip(engine, spoken, mp3, readings[0] if readings else None)
+            made = 1
+        for text, path in zip((spoken, written), readings or ()):
+            if path and not cached(path):
+                store(path, (engine.analyse(text, os.path.dirname(path)) + "\n").encode("utf-8"))
+        return made
 
     try:
         with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
@@ -210,13 +354,24 @@ def main():
     progress.finish()
 
     packed = []
-    for clip, _, path in jobs:
+    reading_lines = []
+    for clip, _, _, path, readings in jobs:
         with open(path, "rb") as mp3:
             packed.append((clip, mp3.read()))
+        if readings:
+            with open(readings[0], encoding="utf-8") as said:
+                spoken_reading = said.read().rstrip("\n")
+            written_reading = spoken_reading
+            if readings[1]:
+                with open(readings[1], encoding="utf-8") as read:
+                    written_reading = read.read().rstrip("\n")
+            reading_lines.append(f"{clip}\t{written_reading}\t{spoken_reading}\n")
     archive, header = pack(packed)
-    voice_name = args.voice.encode("ascii", "replace")[:8]
+    voice_name = ("jtalk" if engine.jtalk else args.voice).encode("ascii", "replace")[:8]
     archive = archive[:20] + voice_name + bytes(8 - len(voice_name)) + archive[28:]
     write_if_changed(args.out, archive)
+    if args.readings:
+        write_if_changed(args.readings, "".join(reading_lines).encode("utf-8"))
 
 
 if __name__ == "__main__":

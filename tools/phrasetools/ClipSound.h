@@ -9,11 +9,22 @@
 #include <cstddef>
 #include <cstdint>
 
+// The speech level of a clip, the measure by which the voice build brings every clip to one
+// loudness (tools/generators/loudness.py, whose rule this must match): the clip is cut into
+// 50 ms blocks; blocks under kLevelAbsoluteGateDb are silence, and of the rest those more than
+// kLevelRelativeGateDb under their mean power are breaths and fading ends; the mean power of the
+// blocks left, in dB of full scale (a full-scale square wave is 0 dB), is the level. A clip with
+// no block above the silence gate has the level kNoLevel.
+constexpr double kLevelAbsoluteGateDb = -50.0;
+constexpr double kLevelRelativeGateDb = -20.0;
+constexpr double kNoLevel = -200.0;
+
 struct ClipSound {
     double seconds = 0;         // the whole decoded clip
     double voicedSeconds = 0;   // first to last voiced sample; 0 when nothing is voiced
     int peak = 0;               // largest magnitude of a sample, 0 .. 32768
     double rms = 0;             // root mean square of the voiced span (0 when nothing is voiced)
+    double levelDb = kNoLevel;  // speech level, dB of full scale (see below)
 };
 
 // The sample level from which a sample counts as voiced: about -36 dB of full scale, above
@@ -30,12 +41,14 @@ struct ClipLimits {
     double minSecondsPerUnit = 0;     // voiced span >= units * min
     double maxSecondsPerUnit = 0;     // voiced span <= units * max + slack
     double slackSeconds = 0;          // for pauses at punctuation and the closing fall of a phrase
+    double targetLevelDb = 0;         // the speech level every clip is brought to ...
+    double levelToleranceDb = 0;      // ... give or take this much; 0: the level is not judged
 };
 
-enum class ClipVerdict { Fine, Silent, TooShort, TooLong };
+enum class ClipVerdict { Fine, Silent, TooShort, TooLong, TooQuiet, TooLoud };
 
-// Silent first (a silent clip has no length to judge), then the length bounds. A text with no
-// spoken unit is judged on silence alone.
+// Silent first (a silent clip has no length to judge), then the length bounds, then the speech
+// level. A text with no spoken unit is not judged on its length.
 ClipVerdict JudgeClip(const ClipSound& sound, int spokenUnits, const ClipLimits& limits);
 
 const char* VerdictName(ClipVerdict verdict);

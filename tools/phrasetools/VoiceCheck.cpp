@@ -38,6 +38,13 @@ std::string Seconds(double seconds)
     return text;
 }
 
+std::string Decibels(double level)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f dB", level);
+    return text;
+}
+
 std::string Describe(const TranslationSound& item)
 {
     char rate[64];
@@ -45,7 +52,7 @@ std::string Describe(const TranslationSound& item)
     return "@" + std::to_string(item.id) + " \"" + item.text + "\": " + Seconds(item.sound.voicedSeconds) +
            " of sound (" + Seconds(item.sound.seconds) + " decoded) for " + std::to_string(item.spokenUnits) +
            (item.spokenUnits == 1 ? " spoken unit, " : " spoken units, ") + rate + " s a unit, peak " + std::to_string(item.sound.peak) + ", RMS " +
-           std::to_string(static_cast<int>(item.sound.rms + 0.5));
+           std::to_string(static_cast<int>(item.sound.rms + 0.5)) + ", level " + Decibels(item.sound.levelDb);
 }
 
 // Reads the archive the way the program does (its index through CSoundFile) and decodes clips
@@ -177,6 +184,20 @@ private:
                 if (item.spokenUnits > 0)
                     rates.push_back(item.sound.voicedSeconds / item.spokenUnits);
             }
+            std::vector<double> levels;
+            for (const TranslationSound& item : m_report.sounds) {
+                if (item.sound.levelDb > kNoLevel)
+                    levels.push_back(item.sound.levelDb);
+            }
+            if (!levels.empty()) {
+                std::sort(levels.begin(), levels.end());
+                char line[160];
+                std::snprintf(line, sizeof line, "  speech level: %.1f .. %.1f dB, median %.1f dB (allowed %.1f .. %.1f dB)\n",
+                              levels.front(), levels.back(), levels[levels.size() / 2],
+                              m_inputs.limits.targetLevelDb - m_inputs.limits.levelToleranceDb,
+                              m_inputs.limits.targetLevelDb + m_inputs.limits.levelToleranceDb);
+                out << line;
+            }
             if (!rates.empty()) {
                 std::sort(rates.begin(), rates.end());
                 char line[160];
@@ -187,13 +208,14 @@ private:
                 out << line;
             }
         }
-        int silent = 0, outliers = 0;
+        int silent = 0, outliers = 0, levelOutliers = 0;
         for (const TranslationSound& item : m_report.sounds) {
             silent += item.verdict == ClipVerdict::Silent;
             outliers += item.verdict == ClipVerdict::TooShort || item.verdict == ClipVerdict::TooLong;
+            levelOutliers += item.verdict == ClipVerdict::TooQuiet || item.verdict == ClipVerdict::TooLoud;
         }
-        out << "  silent: " << silent << ", length outliers: " << outliers << ", faults: " << m_report.faults.size()
-            << "\n";
+        out << "  silent: " << silent << ", length outliers: " << outliers << ", level outliers: " << levelOutliers
+            << ", faults: " << m_report.faults.size() << "\n";
         m_report.summary = out.str();
         return m_report;
     }
@@ -210,14 +232,18 @@ private:
 
 }  // namespace
 
-// Chosen from the voices of the 1,267 translations of each edition as espeak-ng speaks them
-// (voicecheck --list prints the table):
+// Chosen from the voices of the 1,267 translations of each edition as the voice build makes them
+// (espeak-ng for Velora and Serrak, Open JTalk for Miravel; voicecheck --list prints the table):
 //  - the quietest clip of any edition peaks at about 10,900 with a voiced RMS of about 2,200; a
 //    clip below peak 2,000 or RMS 500 (five times quieter) holds no speech worth the name;
-//  - seconds of voiced sound a spoken unit lie in 0.154 .. 0.40 (Velora), 0.095 .. 0.26
-//    (Miravel), 0.130 .. 0.44 (Serrak), the high rates from one-syllable words, which the
-//    engine draws out. The lower bounds sit about 15 % under the fastest clip; the upper
-//    bound, a rate with 0.3 s of slack for a phrase's final fall, about 20 % over the slowest.
+//  - seconds of voiced sound a spoken unit lie in 0.154 .. 0.40 (Velora), 0.079 .. 0.20
+//    (Miravel), 0.130 .. 0.44 (Serrak), the high rates from one- and two-unit words, which the
+//    engines draw out. The lower bounds sit about 15 % under the fastest clip; the upper
+//    bound, a rate with 0.3 s of slack for a phrase's final fall, about 20 % over the slowest;
+//  - the build brings every clip's speech level to -20 dB of full scale; after MP3 encoding the
+//    levels lie within about a decibel of it, so 2 dB either way holds every clip the build
+//    made and fails one that escaped the leveling (espeak-ng's own levels spread over 10 dB,
+//    -23.4 .. -13.4 dB for the Mandarin clips, a fifth of which lie outside these bounds).
 // So a clip cut to half its length, or one with twice its length of speech, fails in most
 // phrases (more than 60 % and 75 % of them in every edition), and so does a clip swapped with
 // another phrase's whenever the two lengths differ by more than that margin.
@@ -227,14 +253,16 @@ ClipLimits DefaultClipLimits(VoiceEdition edition)
     limits.silentPeak = 2000;
     limits.silentRms = 500;
     limits.slackSeconds = 0.3;
+    limits.targetLevelDb = -20.0;   // loudness.py's TARGET_DB
+    limits.levelToleranceDb = 2.0;
     switch (edition) {
     case VoiceEdition::Velora:
         limits.minSecondsPerUnit = 0.13;
         limits.maxSecondsPerUnit = 0.33;
         break;
     case VoiceEdition::Miravel:
-        limits.minSecondsPerUnit = 0.08;
-        limits.maxSecondsPerUnit = 0.17;
+        limits.minSecondsPerUnit = 0.065;
+        limits.maxSecondsPerUnit = 0.18;
         break;
     case VoiceEdition::Serrak:
         limits.minSecondsPerUnit = 0.11;

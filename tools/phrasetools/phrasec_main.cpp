@@ -1,7 +1,8 @@
 // phrasec: compiles the phrase sources into one edition's phrase book with the phrase book's
 // own writer, or turns the decompiler's text form back into the book it came from.
 //
-//   phrasec --book zh|ja|kana|ko [--pinyin py_pool.dat] --out BOOK [--speech LIST] SOURCE...
+//   phrasec --book zh|ja|kana|ko [--pinyin py_pool.dat] --out BOOK [--speech LIST]
+//           [--reading-decisions data/ja-readings.txt] SOURCE...
 //   phrasec --from-text TEXT --out BOOK
 //   phrasec --readings LIST SOURCE...
 //
@@ -28,7 +29,8 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: phrasec --book zh|ja|kana|ko [--pinyin py_pool.dat] --out BOOK [--speech LIST] SOURCE...\n"
+                 "usage: phrasec --book zh|ja|kana|ko [--pinyin py_pool.dat] --out BOOK [--speech LIST]\n"
+                 "               [--reading-decisions FILE] SOURCE...\n"
                  "       phrasec --from-text TEXT --out BOOK\n"
                  "       phrasec --readings LIST SOURCE...\n");
     return 2;
@@ -57,7 +59,7 @@ int WriteBook(const CPhraseBook& book, const std::string& out)
 
 int main(int argc, char** argv)
 {
-    std::string bookKey, pinyinPath, outPath, speechPath, textPath, readingsPath;
+    std::string bookKey, pinyinPath, outPath, speechPath, textPath, readingsPath, decisionsPath;
     std::vector<std::string> sourcesPaths;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -80,6 +82,8 @@ int main(int argc, char** argv)
             ok = value(textPath);
         else if (arg == "--readings")
             ok = value(readingsPath);
+        else if (arg == "--reading-decisions")
+            ok = value(decisionsPath);
         else if (!arg.empty() && arg[0] == '-')
             ok = false;
         else
@@ -131,7 +135,17 @@ int main(int argc, char** argv)
         return ReportErrors(errors);
     if (WriteBook(book, outPath) != 0)
         return 1;
-    if (!speechPath.empty() && !WriteFileIfChanged(speechPath, BuildSpeechList(sources, info->kind)))
+    ReadingDecisions decisions;
+    if (!decisionsPath.empty()) {
+        std::string text;
+        if (!ReadWholeFile(decisionsPath, text)) {
+            std::fprintf(stderr, "phrasec: cannot read %s\n", decisionsPath.c_str());
+            return 1;
+        }
+        if (!ParseReadingDecisions(decisionsPath, text, decisions, errors))
+            return ReportErrors(errors);
+    }
+    if (!speechPath.empty() && !WriteFileIfChanged(speechPath, BuildSpeechList(sources, info->kind, decisions)))
         return 1;
     return 0;
 }

@@ -2,7 +2,9 @@
 // reader and MP3 decoder, prints per edition the clip count, the shortest and longest clip and
 // every silent clip, clip of a length that does not fit its text and translation without a clip,
 // and exits with status 1 when there was such a fault. --list writes every translation's
-// measurement as a table (id, units, seconds, voiced seconds, peak, RMS, verdict, text).
+// measurement as a table (id, units, seconds, voiced seconds, peak, RMS, speech level in dB,
+// verdict, text). It also prints each edition's range of speech levels and fails on a clip whose
+// level strays from the one level the voice build brings every clip to.
 //
 //   voicecheck [--velora DIR] [--miravel DIR] [--serrak DIR] [--list FILE]
 
@@ -48,7 +50,7 @@ int main(int argc, char** argv)
     std::ofstream list;
     if (!listPath.empty()) {
         list.open(listPath, std::ios::trunc);
-        list << "program\tid\tunits\tseconds\tvoiced\tpeak\trms\tverdict\ttext\n";
+        list << "program\tid\tunits\tseconds\tvoiced\tpeak\trms\tlevel\tverdict\ttext\n";
     }
     size_t faults = 0;
     for (const VoiceCheckInputs& inputs : editions) {
@@ -61,7 +63,7 @@ int main(int argc, char** argv)
             if (list.is_open())
                 list << report.program << '\t' << item.id << '\t' << item.spokenUnits << '\t' << item.sound.seconds
                      << '\t' << item.sound.voicedSeconds << '\t' << item.sound.peak << '\t' << item.sound.rms << '\t'
-                     << VerdictName(item.verdict) << '\t' << item.text << '\n';
+                     << item.sound.levelDb << '\t' << VerdictName(item.verdict) << '\t' << item.text << '\n';
         }
     }
     if (faults > 0) {
