@@ -81,6 +81,50 @@ private:
     QRect m_ring;
 };
 
+// The ring of every other focusable control of a screen (lists, buttons, boxes, the command
+// bar's buttons): the style's own focus marks are faint or drawn only after a Tab, and the user
+// of the keyboard must see where the keys go from the screen's first moment. The ring is a child
+// of the control with the focus, made anew at each focus change, so that it goes with it.
+class FollowingRing : public QWidget {
+public:
+    explicit FollowingRing(QWidget* target) : QWidget(target)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(target->rect());
+        target->installEventFilter(this);
+        show();
+        raise();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(QColor(0, 0, 0x99), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+
+class FocusFollower : public QObject {
+public:
+    FocusFollower()
+    {
+        QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
+    }
+
+private:
+    void Follow(QWidget* now);
+
+    QPointer<FollowingRing> m_ring;
+};
+
 struct KeyEntry {
     KeyHandler handler;
     FocusRingOverlay* ring = nullptr;
@@ -100,6 +144,25 @@ KeyEntry& EntryOf(QWidget* widget)
         return found->second;
     QObject::connect(widget, &QObject::destroyed, [widget] { Entries().erase(widget); });
     return entries[widget];
+}
+
+bool InsideRunningDialog(QWidget* widget)
+{
+    for (CDialog* dialog : RunningDialogs()) {
+        QWidget* frame = dialog->GetState().frame.data();
+        if (frame && frame->isAncestorOf(widget))
+            return true;
+    }
+    return false;
+}
+
+void FocusFollower::Follow(QWidget* now)
+{
+    delete m_ring.data();
+    auto found = Entries().find(now);
+    const bool ownRing = found != Entries().end() && found->second.ring;
+    if (now && !ownRing && !now->isWindow() && InsideRunningDialog(now))
+        m_ring = new FollowingRing(now);
 }
 
 int VirtualKeyOf(int qtKey)
@@ -341,6 +404,7 @@ void InstallKeyboardHandling()
     filter = new KeyboardFilter();
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
+    (new FocusFollower())->setParent(qApp);
 }
 
 void SetKeyHandler(CWindow& window, KeyHandler handler)

@@ -1,5 +1,7 @@
 #include "shell/app/CategoryTapTable.h"
 
+#include <iterator>
+
 namespace {
 
 struct IconBounds {
@@ -54,4 +56,19 @@ const char16_t* HitTestCategory(ScreenLayout layout, Point point)
             return icon.category;
     }
     return nullptr;
+}
+
+int GetCategoryIconCount() { return static_cast<int>(std::size(kIcons)); }
+
+const char16_t* GetCategoryIconName(int index)
+{
+    return index >= 0 && index < GetCategoryIconCount() ? kIcons[index].category : nullptr;
+}
+
+Rect GetCategoryIconRect(ScreenLayout layout, int index)
+{
+    if (index < 0 || index >= GetCategoryIconCount())
+        return Rect();
+    const IconBounds& b = kIcons[index].bounds[ColumnOf(layout)];
+    return {b.left, b.top, b.right + 1, b.bottom + 1};
 }

@@ -30,6 +30,12 @@ bool MainScreenDialog::OnInitDialog()
     m_commandBar.AddToolbar(IDR_MAIN_TOOLBAR);
     LoadPhraseData();
     ShowCategoryPicture();
+    // The keyboard works on the picture: the screen opens with the focus on it.
+    if (CStatic* picture = GetControl<CStatic>(IDC_CATEGORY_PICTURE)) {
+        m_pictureKeys.Attach(*this, *picture, [this](const char16_t* category) { OpenCategory(category); });
+        picture->SetFocus();
+        return false;
+    }
     return true;
 }
 
@@ -69,6 +75,7 @@ void MainScreenDialog::ShowCategoryPicture()
 void MainScreenDialog::OnSize(int clientWidth, int clientHeight)
 {
     ShowCategoryPicture();
+    m_pictureKeys.UpdateRing();
     CDialog::OnSize(clientWidth, clientHeight);
 }
 

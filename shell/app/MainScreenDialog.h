@@ -5,6 +5,7 @@
 
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/Dialog.h"
+#include "shell/app/CategoryPictureKeys.h"
 #include "shell/app/ShellEdition.h"
 
 class MainScreenDialog : public CDialog {
@@ -31,4 +32,5 @@ private:
 
     const ShellEdition& m_edition;
     CCommandBar m_commandBar;
+    CategoryPictureKeys m_pictureKeys;
 };

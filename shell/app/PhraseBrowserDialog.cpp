@@ -10,6 +10,7 @@
 #include "shell/app/PhraseBookApp.h"
 #include "shell/app/RelatedDialog.h"
 #include "shell/app/ScreenLayout.h"
+#include "shell/app/ScreenTitle.h"
 #include "shell/app/SearchDialog.h"
 #include "shell/app/ShellIds.h"
 #include "shell/app/TipDialog.h"
@@ -108,7 +109,20 @@ bool PhraseBrowserDialog::OnInitDialog()
 
     OnPhraseSelected();
     m_pane.LinkFrame();
+    UpdateTitle();
+    // The screen opens on its phrase list: the first Down goes to the next phrase.
+    if (CListBox* list = m_pane.GetList()) {
+        list->SetFocus();
+        return false;
+    }
     return true;
+}
+
+void PhraseBrowserDialog::UpdateTitle()
+{
+    const CCategory* category = m_pane.GetView().GetCategory();
+    if (category && IsRunning())
+        SetScreenTitle(*this, m_edition, category->name);
 }
 
 void PhraseBrowserDialog::PlaceForLayout()
@@ -234,6 +248,7 @@ void PhraseBrowserDialog::SelectCategory(const char16_t* categoryName, int subCa
     if (CComboBox* combo = GetControl<CComboBox>(IDC_SUB_CATEGORY))
         combo->SetCurSel(subCategoryEntry);
     OnSubCategoryChanged();
+    UpdateTitle();
 }
 
 void PhraseBrowserDialog::SelectFavorites()
@@ -250,6 +265,7 @@ void PhraseBrowserDialog::SelectFavorites()
     RefillSubCategories();
     m_pane.FillList(PhraseTextMode::Source);
     OnPhraseSelected();
+    UpdateTitle();
 }
 
 void PhraseBrowserDialog::OnAddFavorite()

@@ -42,6 +42,8 @@ public:
 
 private:
     void OnPhraseSelected();
+    // "<category> – <program title>" while the dialog runs.
+    void UpdateTitle();
     void OnSubCategoryChanged();
     void RefreshViews(bool phonetic, bool translation, bool toggle, bool toolbar);
     void UpdateToolbar();

@@ -4,6 +4,7 @@
 #include "phrasebook/TemplateText.h"
 #include "phrasebook/WildCard.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Keyboard.h"
 #include "shell/app/ShellIds.h"
 
 PhraseListBox::~PhraseListBox() { Detach(); }
@@ -18,6 +19,7 @@ bool PhraseListBox::Attach(CDialog& dialog, int controlId, CCategoryView* view)
     m_controlId = controlId;
     m_view = view;
     m_list->SetPenDownHandler([this](Point point) { OnPenDown(point); });
+    SetKeyHandler(*m_list, [this](int key, unsigned modifiers) { return OnKey(key, modifiers); });
     return true;
 }
 
@@ -59,6 +61,7 @@ void PhraseListBox::ClosePicker()
     m_pickerPhrase = nullptr;
     m_pickerEntry = -1;
     m_pickerWildCard = -1;
+    m_pickerSpan = -1;
 }
 
 void PhraseListBox::OnPenDown(Point point)
@@ -73,34 +76,103 @@ void PhraseListBox::OnPenDown(Point point)
         WildCardHit hit;
         const auto measure = [this](const String& text) { return m_list->GetTextExtent(text).cx; };
         const int wildcardIndex = HitTestWildCard(*phrase, point.x + scroll, measure, &hit);
-        CWildCard* wildcard = wildcardIndex >= 0 ? phrase->GetWildCardAt(wildcardIndex) : nullptr;
-        Rect entryRect;
-        if (wildcard && wildcard->GetValueCount() > 0 && m_list->GetItemRect(entry, entryRect)) {
-            const int textHeight = m_list->GetTextExtent(phrase->GetDisplayText()).cy;
-            const int longest = m_list->GetTextExtent(wildcard->GetLongestValue()).cx;
-            const Rect rect = PickerRect(hit.left - scroll, longest, entryRect, wildcard->GetValueCount(),
-                                         textHeight);
-            m_picker = CreateChildComboBox(*m_list, IDC_VALUE_PICKER, rect);
-            if (m_picker && m_picker->IsValid()) {
-                m_pickerPhrase = phrase;
-                m_pickerEntry = entry;
-                m_pickerWildCard = wildcardIndex;
-                m_pickerDone = false;
-                m_picker->SetFont(m_list->GetFont());
-                for (int i = 0; i < wildcard->GetValueCount(); ++i)
-                    m_picker->AddString(wildcard->GetValueAt(i));
-                m_picker->SetCurSel(0);
-                m_picker->SetSelChangeHandler([this] { OnValueChosen(); });
-                m_picker->SetCloseUpHandler([this] { OnValueChosen(); });
-                m_picker->ShowWindow(true);
-                m_picker->SetFocus();
-                m_picker->ShowDropDown(true);
-            } else {
-                m_picker.reset();
-            }
-        }
+        if (wildcardIndex >= 0)
+            OpenPicker(entry, phrase, wildcardIndex, hit.left - scroll);
     }
     m_list->Invalidate(true);
+}
+
+bool PhraseListBox::OpenPicker(int entry, CPhrase* phrase, int wildcardIndex, int wordLeft)
+{
+    CWildCard* wildcard = phrase->GetWildCardAt(wildcardIndex);
+    Rect entryRect;
+    if (!wildcard || wildcard->GetValueCount() <= 0 || !m_list->GetItemRect(entry, entryRect))
+        return false;
+    const int textHeight = m_list->GetTextExtent(phrase->GetDisplayText()).cy;
+    const int longest = m_list->GetTextExtent(wildcard->GetLongestValue()).cx;
+    const Rect rect = PickerRect(wordLeft, longest, entryRect, wildcard->GetValueCount(), textHeight);
+    m_picker = CreateChildComboBox(*m_list, IDC_VALUE_PICKER, rect);
+    if (!m_picker || !m_picker->IsValid()) {
+        m_picker.reset();
+        return false;
+    }
+    m_pickerPhrase = phrase;
+    m_pickerEntry = entry;
+    m_pickerWildCard = wildcardIndex;
+    m_pickerSpan = -1;
+    m_pickerDone = false;
+    m_picker->SetFont(m_list->GetFont());
+    for (int i = 0; i < wildcard->GetValueCount(); ++i)
+        m_picker->AddString(wildcard->GetValueAt(i));
+    m_picker->SetCurSel(0);
+    m_picker->SetSelChangeHandler([this] { OnValueChosen(); });
+    m_picker->SetCloseUpHandler([this] { OnValueChosen(); });
+    SetKeyHandler(*m_picker, [this](int key, unsigned modifiers) { return OnPickerKey(key, modifiers); });
+    m_picker->ShowWindow(true);
+    m_picker->SetFocus();
+    m_picker->ShowDropDown(true);
+    return true;
+}
+
+bool PhraseListBox::OpenPickerOnWord(int entry, int span)
+{
+    CPhrase* phrase = entry >= 0 ? static_cast<CPhrase*>(m_list->GetItemDataPtr(entry)) : nullptr;
+    if (!m_view || !phrase || phrase->atomic)
+        return false;
+    std::vector<WildCardSpan> spans;
+    const String text = ExpandTemplateText(*phrase, &spans);
+    if (span < 0 || span >= static_cast<int>(spans.size()))
+        return false;
+    const int wordLeft = m_list->GetTextExtent(text.Left(spans[span].first)).cx - HorizontalScrollOffset();
+    if (!OpenPicker(entry, phrase, spans[span].wildcard, wordLeft))
+        return false;
+    m_pickerSpan = span;
+    return true;
+}
+
+bool PhraseListBox::OnKey(int virtualKey, unsigned modifiers)
+{
+    if (!m_list)
+        return false;
+    const bool f4 = virtualKey == VK_F4 && modifiers == KeyNoModifier;
+    const bool altDown = virtualKey == VK_DOWN && modifiers == KeyAlt;
+    if (f4 || altDown) {
+        ClosePicker();
+        OpenPickerOnWord(m_list->GetCurSel(), 0);
+        return true;   // on an atomic phrase the key does nothing
+    }
+    if ((virtualKey == VK_SPACE || virtualKey == VK_RETURN) && modifiers == KeyNoModifier) {
+        if (m_speak)
+            m_speak();
+        return true;
+    }
+    return false;
+}
+
+bool PhraseListBox::OnPickerKey(int virtualKey, unsigned modifiers)
+{
+    if ((virtualKey != VK_LEFT && virtualKey != VK_RIGHT) || modifiers != KeyNoModifier || !m_picker)
+        return false;
+    const int entry = m_pickerEntry;
+    int span = m_pickerSpan;
+    if (span < 0 && m_pickerPhrase) {
+        // Opened by a tap: find the word of its wildcard.
+        std::vector<WildCardSpan> spans;
+        ExpandTemplateText(*m_pickerPhrase, &spans);
+        for (int i = 0; i < static_cast<int>(spans.size()); ++i)
+            if (spans[i].wildcard == m_pickerWildCard)
+                span = i;
+    }
+    const int next = span + (virtualKey == VK_RIGHT ? 1 : -1);
+    std::vector<WildCardSpan> spans;
+    if (m_pickerPhrase)
+        ExpandTemplateText(*m_pickerPhrase, &spans);
+    if (span < 0 || next < 0 || next >= static_cast<int>(spans.size()))
+        return true;   // no word that way: the picker stays
+    // Moving on leaves this word as it was: the picker goes without choosing.
+    ClosePicker();
+    OpenPickerOnWord(entry, next);
+    return true;
 }
 
 void PhraseListBox::OnValueChosen()
@@ -131,4 +203,7 @@ void PhraseListBox::OnValueChosen()
     m_pickerPhrase = nullptr;
     m_pickerEntry = -1;
     m_pickerWildCard = -1;
+    m_pickerSpan = -1;
+    // The keys go on in the list the picker belonged to.
+    m_list->SetFocus();
 }

@@ -5,10 +5,16 @@
 // right over the word (control 6767, a child of the list). Choosing a value sets the wildcard's
 // current value, rewrites the entry's text and posts a selection change of the list to the
 // dialog, so that the translation follows; then the picker goes away.
+//
+// From the keyboard: F4 or Alt+Down on a template phrase opens the picker on its first bracketed
+// word, Left and Right in the open picker move it to the word before or after, and choosing
+// works as with taps. Space or Enter on the list runs the speak handler (the screen speaks the
+// selected phrase as a tap on the speaker does).
 
 #include "baselib/String.h"
 #include "platform/ui/Controls.h"
 
+#include <functional>
 #include <memory>
 
 class CCategoryView;
@@ -35,6 +41,9 @@ public:
 
     // The pen-down handling: runs after the list has selected the entry under the pen.
     void OnPenDown(Point point);
+    // Keys of the list; true when one was used.
+    bool OnKey(int virtualKey, unsigned modifiers);
+    void SetSpeakHandler(std::function<void()> speak) { m_speak = std::move(speak); }
 
     // The picker's rectangle in the list's client pixels for a word at `wordLeft` (scrolled):
     // three pixels right of the word, as wide as the longest value and some margin, from just
@@ -43,6 +52,12 @@ public:
                            int textHeight);
 
 private:
+    // Opens the picker on the entry's wildcard whose bracketed word starts wordLeft pixels into
+    // the list's client area; false when it could not be made.
+    bool OpenPicker(int entry, CPhrase* phrase, int wildcardIndex, int wordLeft);
+    // The picker on the entry's bracketed word `span` (0 = the first in the text), from the keys.
+    bool OpenPickerOnWord(int entry, int span);
+    bool OnPickerKey(int virtualKey, unsigned modifiers);
     void ClosePicker();
     void OnValueChosen();
     int HorizontalScrollOffset() const;
@@ -56,4 +71,6 @@ private:
     int m_pickerEntry = -1;
     int m_pickerWildCard = -1;
     bool m_pickerDone = false;
+    int m_pickerSpan = -1;   // the word of the text the picker is on (keyboard order)
+    std::function<void()> m_speak;
 };

@@ -3,6 +3,7 @@
 #include "phrasebook/Phrase.h"
 #include "phrasebook/PhraseBook.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Keyboard.h"
 #include "script/EditionProfile.h"
 #include "script/PhoneticLine.h"
 #include "shell/app/ShellIds.h"
@@ -19,12 +20,36 @@ void PhrasePane::Attach(CDialog& dialog, int frameId)
     dialog.AttachCustomControl(IDC_TRANSLATION_BOX, m_box);
     m_hasToggle = dialog.AttachCustomControl(IDC_SCRIPT_TOGGLE, m_toggle);
     dialog.AttachCustomControl(frameId, m_frame);
+    AttachKeys();
     m_box.SetScriptToggle(m_hasToggle ? &m_toggle : nullptr);
     m_toggle.SetTranslationBox(&m_box);
     m_source = nullptr;
     m_translation = nullptr;
     m_box.SetTranslation(nullptr);
     m_frame.SetTranslationBox(nullptr);
+}
+
+void PhrasePane::AttachKeys()
+{
+    // Space or Enter speaks the phrase from the list and from the translation box, which takes
+    // the focus; Space flips the toggle. Each as a tap on it does.
+    m_listBox.SetSpeakHandler([this] { m_box.PlayShownPhrase(); });
+    SetTabStop(m_box, true);
+    SetKeyHandler(m_box, [this](int key, unsigned modifiers) {
+        if ((key != VK_SPACE && key != VK_RETURN) || modifiers != KeyNoModifier)
+            return false;
+        m_box.PlayShownPhrase();
+        return true;
+    });
+    if (!m_hasToggle)
+        return;
+    SetTabStop(m_toggle, true);
+    SetKeyHandler(m_toggle, [this](int key, unsigned modifiers) {
+        if (key != VK_SPACE || modifiers != KeyNoModifier)
+            return false;
+        m_toggle.Flip();
+        return true;
+    });
 }
 
 void PhrasePane::Detach()

@@ -61,6 +61,7 @@ public:
 
 private:
     bool RefreshPhonetic();
+    void AttachKeys();
 
     const ShellEdition& m_edition;
     ScriptEnvironment m_environment;

@@ -6,6 +6,7 @@
 #include "script/EditionProfile.h"
 #include "shell/app/PhraseBookApp.h"
 #include "shell/app/ScreenLayout.h"
+#include "shell/app/ScreenTitle.h"
 #include "shell/app/ShellIds.h"
 
 namespace {
@@ -61,6 +62,12 @@ bool RelatedDialog::OnInitDialog()
         SetDlgItemText(IDC_RELATED_SOURCE_TEXT, m_phrase->name);
     OnPhraseSelected();
     m_pane.LinkFrame();
+    SetScreenTitle(*this, m_edition, u"Related");
+    // The screen opens on its list, where the keys choose, speak and pick words.
+    if (CListBox* list = m_pane.GetList()) {
+        list->SetFocus();
+        return false;
+    }
     return true;
 }
 

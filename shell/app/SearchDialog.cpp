@@ -3,6 +3,7 @@
 #include "phrasebook/PhraseBook.h"
 #include "platform/core/MessageBox.h"
 #include "script/EditionProfile.h"
+#include "shell/app/ScreenTitle.h"
 #include "shell/app/ShellIds.h"
 
 SearchDialog::SearchDialog(const ShellEdition& edition, CDialog* parent)
@@ -16,8 +17,13 @@ bool SearchDialog::OnInitDialog()
     m_keyword.Empty();
     m_exactMatch = 0;
     CDialog::OnInitDialog();
-    if (CEdit* edit = GetControl<CEdit>(IDC_SEARCH_TEXT))
+    SetScreenTitle(*this, m_edition, u"Search");
+    if (CEdit* edit = GetControl<CEdit>(IDC_SEARCH_TEXT)) {
         edit->LimitText(kMaxKeywordLength);
+        // The user types at once; Enter then runs the default button, the search.
+        edit->SetFocus();
+        return false;
+    }
     return true;
 }
 
