@@ -86,6 +86,14 @@ bool ChooseComboEntry(int controlId, int index);
 bool ChooseOpenDropDownEntry(int index);
 bool IsDropDownOpen();
 
+// Scroll bars of a list of the front dialog, tapped as a user does: a tap on an arrow scrolls a
+// line, a tap on the track beside the slider a page. False when the list has no such bar shown.
+enum class ScrollBar { Vertical, Horizontal };
+enum class ScrollPart { LineBack, LineForward, PageBack, PageForward };
+bool TapScrollBar(int controlId, ScrollBar bar, ScrollPart part);
+// Taps the list's vertical scroll bar until entry index shows whole; false when it cannot.
+bool ScrollListToEntry(int controlId, int index);
+
 // Command bars of the front dialog: the state of a command in the bar in front, and choosing it
 // from its menu by tapping the drop-down button and each item on the way (false when the
 // command is in no menu of the bar in front or is disabled).

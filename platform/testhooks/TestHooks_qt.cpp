@@ -33,7 +33,11 @@
 #include <QTextFragment>
 #include <QThread>
 #include <QTimer>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
+#include <QAbstractScrollArea>
+#include <QListWidget>
 #include <QStyleOptionButton>
 #include <QGuiApplication>
 #include <xcb/xcb.h>
@@ -625,6 +629,82 @@ bool ChooseOpenDropDownEntry(int index)
         PressKey(Key::Up);
     PressKey(Key::Return);
     return true;
+}
+
+namespace {
+
+// The screen point at the middle of a part of a list's scroll bar; false when the bar is hidden.
+bool ScrollBarPartPoint(int controlId, ScrollBar which, ScrollPart part, Point& point)
+{
+    auto* list = qobject_cast<QAbstractScrollArea*>(ControlWidget(controlId));
+    if (!list)
+        return false;
+    QScrollBar* bar = which == ScrollBar::Vertical ? list->verticalScrollBar() : list->horizontalScrollBar();
+    if (!bar || !bar->isVisible())
+        return false;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    QStyle::SubControl control = QStyle::SC_ScrollBarSubLine;
+    switch (part) {
+    case ScrollPart::LineBack: control = QStyle::SC_ScrollBarSubLine; break;
+    case ScrollPart::LineForward: control = QStyle::SC_ScrollBarAddLine; break;
+    case ScrollPart::PageBack: control = QStyle::SC_ScrollBarSubPage; break;
+    case ScrollPart::PageForward: control = QStyle::SC_ScrollBarAddPage; break;
+    }
+    QRect area = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar);
+    if (area.isEmpty())
+        return false;
+    QPoint inScreen = GetScreenWidget()->mapFromGlobal(bar->mapToGlobal(area.center()));
+    point = Point{inScreen.x(), inScreen.y()};
+    return true;
+}
+
+} // namespace
+
+bool TapScrollBar(int controlId, ScrollBar bar, ScrollPart part)
+{
+    Point point;
+    if (!OnUi([&] { return ScrollBarPartPoint(controlId, bar, part, point); }))
+        return false;
+    Tap(point);
+    return true;
+}
+
+bool ScrollListToEntry(int controlId, int index)
+{
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        // -1: above the viewport, 1: below, 0: shows whole, 2: no such entry.
+        int where = OnUi([&] {
+            auto* list = dynamic_cast<QListWidget*>(ControlWidget(controlId));
+            if (!list || index < 0 || index >= list->count())
+                return 2;
+            QRect item = list->visualItemRect(list->item(index));
+            QRect view = list->viewport()->rect();
+            if (item.top() < view.top())
+                return -1;
+            if (item.bottom() > view.bottom())
+                return 1;
+            return 0;
+        });
+        if (where == 0)
+            return true;
+        if (where == 2)
+            return false;
+        if (!TapScrollBar(controlId, ScrollBar::Vertical, where < 0 ? ScrollPart::LineBack : ScrollPart::LineForward))
+            return false;
+    }
+    return false;
 }
 
 bool IsCommandEnabled(int commandId)

@@ -152,6 +152,24 @@ TEST_F(FavoritesSearchTest, SearchWithoutResultKeepsTheDialogOpen)
     });
 }
 
+// The window's close button leaves Search as its Cancel button does: it neither searches for
+// what was typed nor complains about an empty field.
+TEST_F(FavoritesSearchTest, TheWindowsCloseButtonCancelsSearch)
+{
+    for (const char* typed : {"taxi", ""}) {
+        SCOPED_TRACE(std::string("typed: \"") + typed + "\"");
+        RunProgram([&] {
+            ASSERT_TRUE(TestHooks::TapToolbarButton(ID_SEARCH));
+            ASSERT_TRUE(TestHooks::WaitForDialog(IDD_SEARCH));
+            ASSERT_TRUE(TestHooks::TypeText(IDC_SEARCH_TEXT, String(typed)));
+            TestHooks::PressTitleOk();
+            EXPECT_TRUE(TestHooks::WaitForDialog(IDD_MAIN_SCREEN, 3000));
+            EXPECT_EQ(1u, TestHooks::GetRunningDialogs().size()) << "no search result browser opened";
+            EXPECT_TRUE(TakeMessages().empty());
+        });
+    }
+}
+
 TEST_F(FavoritesSearchTest, SearchInsideABrowserOpensANestedBrowser)
 {
     RunProgram([&] {
@@ -188,24 +206,28 @@ TemplateEntry FindTemplateEntry()
 {
     TemplateEntry found;
     TestHooks::RunOnUiThread([&] {
-        PhraseBrowserDialog* browser = ProgramTest::Browser();
-        CCategoryView& view = browser->GetPane().GetView();
-        CListBox* list = browser->GetPane().GetList();
+        CCategoryView& view = ProgramTest::Browser()->GetPane().GetView();
         for (unsigned i = 0; i < view.GetPhraseCount() && found.entry < 0; ++i) {
             const CPhrase* phrase = view.PhraseAt(i);
             if (phrase->atomic || phrase->GetWildCardCount() == 0 || phrase->GetWildCardAt(0)->GetValueCount() < 2)
                 continue;
             std::vector<WildCardSpan> spans;
-            const String text = ExpandTemplateText(*phrase, &spans);
-            if (spans.empty() || spans[0].wildcard != 0)
-                continue;
-            found.entry = static_cast<int>(i);
-            list->SetCurSel(found.entry);   // into view; the taps below select it as a user does
-            found.left = list->GetTextExtent(text.Left(spans[0].first)).cx;
-            found.right = list->GetTextExtent(text.Left(spans[0].first + spans[0].length)).cx;
-            list->GetItemRect(found.entry, found.item);
-            found.before = ProgramTest::Text(text);
+            ExpandTemplateText(*phrase, &spans);
+            if (!spans.empty() && spans[0].wildcard == 0)
+                found.entry = static_cast<int>(i);
         }
+    });
+    if (found.entry < 0 || !TestHooks::ScrollListToEntry(IDC_PHRASE_LIST, found.entry))
+        return TemplateEntry{};
+    TestHooks::RunOnUiThread([&] {
+        CListBox* list = ProgramTest::Browser()->GetPane().GetList();
+        const CPhrase* phrase = ProgramTest::Browser()->GetPane().GetView().PhraseAt(found.entry);
+        std::vector<WildCardSpan> spans;
+        const String text = ExpandTemplateText(*phrase, &spans);
+        found.left = list->GetTextExtent(text.Left(spans[0].first)).cx;
+        found.right = list->GetTextExtent(text.Left(spans[0].first + spans[0].length)).cx;
+        list->GetItemRect(found.entry, found.item);
+        found.before = ProgramTest::Text(text);
     });
     return found;
 }

@@ -29,19 +29,14 @@ bool WaitForMainScreenReady()
 
 bool TapListEntry(int controlId, int index)
 {
+    if (!TestHooks::ScrollListToEntry(controlId, index))
+        return false;
     Rect entry;
     bool found = false;
     TestHooks::RunOnUiThread([&] {
-        if (CDialog* dialog = TestHooks::GetActiveDialog()) {
-            if (CListBox* list = dialog->GetControl<CListBox>(controlId)) {
-                // Scrolls the entry into view without telling the dialog, and clears the
-                // selection so that the tap below changes it as a user's tap does.
-                if (list->SetCurSel(index) != LB_ERR) {
-                    found = list->GetItemRect(index, entry);
-                    list->SetCurSel(-1);
-                }
-            }
-        }
+        if (CDialog* dialog = TestHooks::GetActiveDialog())
+            if (CListBox* list = dialog->GetControl<CListBox>(controlId))
+                found = list->GetItemRect(index, entry);
     });
     return found && TestHooks::TapControlAt(controlId, {entry.left + 2, (entry.top + entry.bottom) / 2});
 }

@@ -11,7 +11,8 @@ namespace ShellScreenDriving {
 bool WaitForMainScreenReady();
 
 // Taps list entry index of the front dialog's list controlId, the entry first scrolled into
-// view; false when there is no such list or entry (nothing is tapped then).
+// view by taps on the list's scroll bar; false when there is no such list or entry. A tap on
+// the entry that is selected already changes nothing, as for a user.
 bool TapListEntry(int controlId, int index);
 
 // Returns to the main screen by closing the dialogs above it (ten at the most).

@@ -1,0 +1,106 @@
+// The word picker of a template phrase in each program, used as a traveller uses it: Food, sub
+// category "At restaurant", a tap on "[one]" in "A table for [one], please.", then "three" chosen
+// with a tap on it in the dropped list, or with Down Down Return. The entry, the translation and
+// the phonetic line follow the chosen word, and the keyboard focus stays in the phrase list.
+
+#include "tests/editions/ProgramRun.h"
+
+#include "phrasebook/CategoryView.h"
+#include "phrasebook/Phrase.h"
+#include "phrasebook/PhraseBook.h"
+#include "phrasebook/TemplateText.h"
+#include "platform/ui/Controls.h"
+#include "script/PhoneticLine.h"
+#include "shell/app/PhraseBrowserDialog.h"
+#include "shell/app/ShellEdition.h"
+#include "shell/app/ShellIds.h"
+#include "tests/editions/EditionUnderTest.h"
+
+#include <algorithm>
+
+namespace editiontest {
+namespace {
+
+using TemplatePickerTest = ProgramTest;
+
+enum class Choice { TapOnTheWord, DownDownReturn };
+
+int IndexOf(const std::vector<std::string>& texts, const std::string& wanted)
+{
+    auto found = std::find(texts.begin(), texts.end(), wanted);
+    return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
+}
+
+// Where "[one]" is drawn in the entry, in the list's client pixels.
+Point WordPoint(int entry)
+{
+    Point point{-1, -1};
+    TestHooks::RunOnUiThread([&] {
+        CListBox* list = ProgramTest::Browser()->GetPane().GetList();
+        const CPhrase* phrase = ProgramTest::Browser()->GetPane().GetView().PhraseAt(entry);
+        std::vector<WildCardSpan> spans;
+        const String text = ExpandTemplateText(*phrase, &spans);
+        Rect item;
+        if (spans.empty() || !list->GetItemRect(entry, item))
+            return;
+        const int left = list->GetTextExtent(text.Left(spans[0].first)).cx;
+        const int right = list->GetTextExtent(text.Left(spans[0].first + spans[0].length)).cx;
+        point = Point{(left + right) / 2, (item.top + item.bottom) / 2};
+    });
+    return point;
+}
+
+TEST_F(TemplatePickerTest, TheChosenWordIsAppliedToTheEntryTheTranslationAndThePhoneticLine)
+{
+    const ShellEdition& edition = EditionUnderTest();
+    for (Choice choice : {Choice::TapOnTheWord, Choice::DownDownReturn}) {
+        SCOPED_TRACE(choice == Choice::TapOnTheWord ? "chosen with a tap" : "chosen with Down Down Return");
+        RunProgram([&] {
+            TapPicture({205, 55}); // Food
+            ASSERT_TRUE(TestHooks::WaitForDialog(IDD_PHRASE_BROWSER));
+            const int restaurant = IndexOf(Texts(TestHooks::GetListEntries(IDC_SUB_CATEGORY)), "At restaurant");
+            ASSERT_GE(restaurant, 0);
+            ASSERT_TRUE(TestHooks::ChooseComboEntry(IDC_SUB_CATEGORY, restaurant));
+            const int entry = IndexOf(Texts(TestHooks::GetListEntries(IDC_PHRASE_LIST)), "A table for [one], please.");
+            ASSERT_GE(entry, 0);
+            TapListEntry(IDC_PHRASE_LIST, entry);
+            ASSERT_EQ(entry, TestHooks::GetListSelection(IDC_PHRASE_LIST));
+
+            ASSERT_TRUE(TestHooks::TapControlAt(IDC_PHRASE_LIST, WordPoint(entry)));
+            ASSERT_TRUE(TestHooks::IsDropDownOpen());
+            const int three = IndexOf(Texts(TestHooks::GetListEntries(IDC_VALUE_PICKER)), "three");
+            ASSERT_EQ(2, three) << "the picker offers one, two, three, ... in this order";
+            if (choice == Choice::TapOnTheWord) {
+                ASSERT_TRUE(TestHooks::ChooseOpenDropDownEntry(three));
+            } else {
+                TestHooks::PressKey(TestHooks::Key::Down);
+                TestHooks::PressKey(TestHooks::Key::Down);
+                TestHooks::PressKey(TestHooks::Key::Return);
+            }
+            EXPECT_FALSE(TestHooks::IsDropDownOpen());
+
+            EXPECT_EQ("A table for [three], please.", Text(TestHooks::GetListEntries(IDC_PHRASE_LIST)[entry]));
+            EXPECT_EQ(entry, TestHooks::GetListSelection(IDC_PHRASE_LIST));
+            EXPECT_EQ(IDC_PHRASE_LIST, TestHooks::GetFocusedControl());
+            int concrete = -1, shown = -2;
+            String phonetic, expectedPhonetic;
+            TestHooks::RunOnUiThread([&] {
+                PhrasePane& pane = Browser()->GetPane();
+                concrete = pane.GetSelectedPhrase()->GetConcreteId();
+                const CPhrase* translation = pane.GetTranslationBox().GetTranslation();
+                if (!translation)
+                    return;
+                shown = translation->id;
+                phonetic = pane.GetPhoneticBox().GetLine();
+                BuildPhoneticLine(*edition.profile, translation, GetKanaPhraseBook(), expectedPhonetic);
+            });
+            EXPECT_EQ(concrete, shown) << "the translation of the concrete phrase for 'three'";
+            EXPECT_EQ(Text(expectedPhonetic), Text(phonetic));
+            if (choice == Choice::TapOnTheWord)
+                SaveScreenshot("picker-applied");
+        });
+    }
+}
+
+} // namespace
+} // namespace editiontest
