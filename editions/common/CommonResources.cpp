@@ -63,6 +63,8 @@ bool RegisterCommonBitmap(int id, const char* artName)
     if (!art)
         return false;
     RegisterBitmapData(id, art->bytes, art->size);
+    if (art->svg)
+        RegisterBitmapVector(id, art->svg, art->svgSize);
     return true;
 }
 

@@ -16,7 +16,7 @@ bool CBitmap::LoadBitmap(int resourceId)
         m_data.reset();
         return false;
     }
-    m_data = std::make_shared<BitmapData>(BitmapData{image});
+    m_data = std::make_shared<BitmapData>(BitmapData{image, resourceId});
     return true;
 }
 

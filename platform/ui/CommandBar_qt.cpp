@@ -256,6 +256,10 @@ bool CCommandBar::AddToolbar(int toolbarId, Size buttonSize, Size imageSize)
         }
         QImage part = strip.copy(image * imageSize.cx, 0, imageSize.cx, imageSize.cy);
         QToolButton* button = widget->AddToolButton(id, part, QSize(buttonSize.cx, buttonSize.cy));
+        // Sharp at every zoom: the button's picture drawn from the strip's vector source.
+        if (HasBitmapVector(toolbar->bitmapId))
+            button->setIcon(LoadBitmapPartIcon(toolbar->bitmapId,
+                                               QRect(image * imageSize.cx, 0, imageSize.cx, imageSize.cy)));
         if (static_cast<std::size_t>(image) < toolbar->toolTips.size() && toolbar->toolTips[image]) {
             const LabelAndKey label = SplitLabel(ToQString(toolbar->toolTips[image]));
             const QString tip = ToolTipOf(label);

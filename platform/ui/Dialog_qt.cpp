@@ -87,10 +87,11 @@ std::unique_ptr<CWindow> CreateControl(DialogState& state, const ControlTemplate
         }
         if (control.kind == ControlKind::Picture && control.imageId != 0) {
             QImage image = LoadBitmapImage(control.imageId);
+            const int bitmapId = image.isNull() ? 0 : control.imageId;
             if (image.isNull())
                 image = LoadIconImage(control.imageId);
             if (!image.isNull()) {
-                label->setPixmap(QPixmap::fromImage(image));
+                label->SetPicture(image, bitmapId);
                 rect.setSize(image.size());
             }
         }

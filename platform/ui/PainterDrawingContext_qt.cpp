@@ -6,17 +6,24 @@
 #include <QFontMetrics>
 #include <QTextOption>
 
+#include <cmath>
+
 CPainterDrawingContext::CPainterDrawingContext(QPainter& painter, const QImage& canvas,
                                                const QFont& defaultFont)
-    : m_painter(painter), m_canvas(canvas), m_defaultFont(defaultFont), m_qfont(defaultFont)
+    : m_painter(painter), m_canvas(canvas), m_ratio(canvas.devicePixelRatio() > 0 ? canvas.devicePixelRatio() : 1),
+      m_defaultFont(defaultFont), m_qfont(defaultFont)
 {
+    m_size = QSize(static_cast<int>(std::floor(canvas.width() / m_ratio + 1e-6)),
+                   static_cast<int>(std::floor(canvas.height() / m_ratio + 1e-6)));
     m_painter.setRenderHint(QPainter::Antialiasing, false);
+    // Bitmaps are enlarged by whole pixels, never smoothed.
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     m_painter.setFont(m_qfont);
 }
 
 Rect CPainterDrawingContext::GetClientRect() const
 {
-    return {0, 0, m_canvas.width(), m_canvas.height()};
+    return {0, 0, m_size.width(), m_size.height()};
 }
 
 void CPainterDrawingContext::SetPixel(int x, int y, ColorRef color)
@@ -26,9 +33,12 @@ void CPainterDrawingContext::SetPixel(int x, int y, ColorRef color)
 
 ColorRef CPainterDrawingContext::GetPixel(int x, int y) const
 {
-    if (!m_canvas.valid(x, y))
+    // The physical pixel at the centre of the screen pixel.
+    const int px = static_cast<int>(std::floor((x + 0.5) * m_ratio));
+    const int py = static_cast<int>(std::floor((y + 0.5) * m_ratio));
+    if (x < 0 || y < 0 || !m_canvas.valid(px, py))
         return ColorBlack;
-    return FromQRgb(m_canvas.pixel(x, y));
+    return FromQRgb(m_canvas.pixel(px, py));
 }
 
 void CPainterDrawingContext::Rectangle(int left, int top, int right, int bottom)
@@ -63,7 +73,18 @@ void CPainterDrawingContext::BitBlt(int x, int y, int width, int height, const C
     QRect part = wanted.intersected(image.rect());
     if (part.isEmpty())
         return;
-    m_painter.drawImage(QPoint(x + part.left() - sourceX, y + part.top() - sourceY), image, part);
+    const QPoint at(x + part.left() - sourceX, y + part.top() - sourceY);
+    // A picture with a vector source is drawn from it at the canvas's resolution; other bitmaps
+    // are pixel art, enlarged by whole pixels.
+    const int resourceId = source.GetData()->resourceId;
+    if (m_ratio != 1 && resourceId != 0 && HasBitmapVector(resourceId)) {
+        const QImage sharp = LoadBitmapImageAt(resourceId, m_ratio);
+        const qreal r = sharp.devicePixelRatio();
+        m_painter.drawImage(QRectF(at, part.size()), sharp,
+                            QRectF(part.left() * r, part.top() * r, part.width() * r, part.height() * r));
+        return;
+    }
+    m_painter.drawImage(at, image, part);
 }
 
 void CPainterDrawingContext::TextOut(int x, int y, const String& text)

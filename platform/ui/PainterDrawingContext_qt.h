@@ -2,6 +2,13 @@
 
 // The drawing context over a QPainter that paints an image (a custom control's canvas, or any
 // image). The painter is set up by the caller and outlives the context.
+//
+// Coordinates are the screen's pixels. An image with a device pixel ratio above 1 (a canvas of a
+// zoomed window) has that many physical pixels per screen pixel: text is drawn at its full
+// resolution, while pixels, rectangles and bitmaps without a vector source are enlarged by
+// whole physical pixels, never smoothed. Where the ratio is not whole (1.5), each screen pixel
+// covers the physical pixels whose centres it contains, so neighbouring pixels differ by at most
+// one physical pixel and blocks tile without gaps or overlaps.
 
 #include "platform/ui/DrawingContext.h"
 
@@ -34,6 +41,8 @@ public:
 private:
     QPainter& m_painter;
     const QImage& m_canvas;
+    QSize m_size;   // in screen pixels
+    qreal m_ratio;  // physical pixels per screen pixel
     QFont m_defaultFont;
     QFont m_qfont;
     CPen m_pen;

@@ -41,8 +41,17 @@ void DialogBaseUnits(const QString& face, int pointSize, double& baseX, double& 
 
 struct BitmapData {
     QImage image;
+    int resourceId = 0; // the bitmap resource it was loaded from, 0 for none
 };
 QImage LoadBitmapImage(int resourceId);
+// The bitmap as shown at ratio physical pixels per screen pixel: drawn from its vector source
+// at that size (an image whose device pixel ratio is ratio), or its image where it has none.
+QImage LoadBitmapImageAt(int resourceId, qreal ratio);
+bool HasBitmapVector(int resourceId);
+// An icon showing part (in the bitmap's pixels) of a bitmap, drawn from the bitmap's vector
+// source at every size and pixel ratio asked for.
+class QIcon;
+QIcon LoadBitmapPartIcon(int resourceId, const QRect& part);
 QImage LoadIconImage(int resourceId);
 // The icon resource as a window icon: drawn from its SVG source at each size a desktop asks for
 // (kWindowIconSizes), or its one image. The same QIcon (one cache key) on every call.

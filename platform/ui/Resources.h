@@ -24,6 +24,10 @@ void RegisterToolbar(const ToolbarTemplate& toolbar);
 void RegisterString(int id, const char16_t* text);
 void RegisterBitmapFile(int id, const char* path);
 void RegisterBitmapData(int id, const unsigned char* png, std::size_t size);
+// The vector source (SVG text) of bitmap id, registered after its image: where the screen is
+// zoomed or the device has more pixels per screen pixel, the picture is drawn from it at the
+// size shown; the image stays what the programs read and what is shown unzoomed.
+void RegisterBitmapVector(int id, const unsigned char* svg, std::size_t size);
 void RegisterIconFile(int id, const char* path);
 void RegisterIconData(int id, const unsigned char* png, std::size_t size);
 void RegisterIconSvg(int id, const unsigned char* svg, std::size_t size);

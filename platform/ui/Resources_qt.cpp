@@ -6,11 +6,17 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
+#include <QApplication>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <cmath>
 #include <map>
 
 namespace {
@@ -22,6 +28,8 @@ struct ImageSource {
     QImage decoded;
     bool tried = false;
     QIcon windowIcon;      // made on first use
+    QByteArray vector;     // SVG text drawn at sizes other than the image's
+    std::map<int, QImage> atRatio; // drawings of the vector source by ratio in thousandths
 };
 
 struct Registry {
@@ -117,6 +125,14 @@ void RegisterBitmapData(int id, const unsigned char* png, std::size_t size)
 {
     GetRegistry().bitmaps[id] = FromBytes(png, size);
 }
+void RegisterBitmapVector(int id, const unsigned char* svg, std::size_t size)
+{
+    auto found = GetRegistry().bitmaps.find(id);
+    if (found == GetRegistry().bitmaps.end() || !svg)
+        return;
+    found->second.vector = QByteArray(reinterpret_cast<const char*>(svg), static_cast<qsizetype>(size));
+    found->second.atRatio.clear();
+}
 void RegisterIconFile(int id, const char* path) { GetRegistry().icons[id] = FromPath(path); }
 void RegisterIconData(int id, const unsigned char* png, std::size_t size)
 {
@@ -180,4 +196,90 @@ QIcon LoadWindowIcon(int resourceId)
         }
     }
     return source.windowIcon;
+}
+
+bool HasBitmapVector(int resourceId)
+{
+    auto found = GetRegistry().bitmaps.find(resourceId);
+    return found != GetRegistry().bitmaps.end() && !found->second.vector.isEmpty();
+}
+
+QImage LoadBitmapImageAt(int resourceId, qreal ratio)
+{
+    const QImage image = LoadBitmapImage(resourceId);
+    auto found = GetRegistry().bitmaps.find(resourceId);
+    if (image.isNull() || found == GetRegistry().bitmaps.end() || found->second.vector.isEmpty() ||
+        std::fabs(ratio - 1) < 1e-3 || ratio <= 0)
+        return image;
+    ImageSource& source = found->second;
+    const int key = static_cast<int>(std::lround(ratio * 1000));
+    auto drawn = source.atRatio.find(key);
+    if (drawn != source.atRatio.end())
+        return drawn->second;
+    // The picture drawn at its designed size times the ratio: as sharp as the window's pixels.
+    QSvgRenderer renderer(source.vector);
+    const QSize size(static_cast<int>(std::ceil(image.width() * ratio - 1e-6)),
+                     static_cast<int>(std::ceil(image.height() * ratio - 1e-6)));
+    QImage result = RenderSvg(renderer, size);
+    if (result.isNull())
+        result = image;
+    else
+        result.setDevicePixelRatio(ratio);
+    source.atRatio[key] = result;
+    return result;
+}
+
+namespace {
+
+// Part of a bitmap as an icon, drawn from the bitmap's vector source at each size asked for, so
+// that a toolbar button's picture is sharp at every zoom and pixel ratio.
+class BitmapPartIconEngine : public QIconEngine {
+public:
+    BitmapPartIconEngine(int resourceId, const QRect& part) : m_id(resourceId), m_part(part) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        if (m_part.isEmpty() || size.isEmpty())
+            return QPixmap();
+        const qreal ratio = std::min(static_cast<qreal>(size.width()) / m_part.width(),
+                                     static_cast<qreal>(size.height()) / m_part.height());
+        QImage whole = LoadBitmapImageAt(m_id, ratio);
+        const qreal drawn = whole.devicePixelRatio();
+        const QRect piece(static_cast<int>(std::lround(m_part.x() * drawn)), static_cast<int>(std::lround(m_part.y() * drawn)),
+                          static_cast<int>(std::lround(m_part.width() * drawn)),
+                          static_cast<int>(std::lround(m_part.height() * drawn)));
+        QImage image = whole.copy(piece);
+        image.setDevicePixelRatio(1);
+        QPixmap result = QPixmap::fromImage(image);
+        if (mode != QIcon::Normal && mode != QIcon::Active) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            result = QApplication::style()->generatedIconPixmap(mode, result, &option);
+        }
+        return result;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1;
+        QPixmap drawn = pixmap(QSize(static_cast<int>(std::lround(rect.width() * ratio)),
+                                     static_cast<int>(std::lround(rect.height() * ratio))),
+                               mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, drawn);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QIconEngine* clone() const override { return new BitmapPartIconEngine(m_id, m_part); }
+
+private:
+    int m_id;
+    QRect m_part;
+};
+
+} // namespace
+
+QIcon LoadBitmapPartIcon(int resourceId, const QRect& part)
+{
+    return QIcon(new BitmapPartIconEngine(resourceId, part));
 }

@@ -4,12 +4,16 @@
 #include "platform/ui/CustomControl.h"
 #include "platform/ui/DialogState_qt.h"
 #include "platform/ui/PainterDrawingContext_qt.h"
+#include "platform/ui/Platform_qt.h"
 
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
+
+#include <cmath>
 
 DialogClientWidget::DialogClientWidget(DialogState& state, QWidget* parent)
     : QWidget(parent), m_state(state)
@@ -52,16 +56,24 @@ void StaticWidget::resizeEvent(QResizeEvent* event)
 void StaticWidget::paintEvent(QPaintEvent* event)
 {
     if (!m_custom) {
-        QLabel::paintEvent(event);
+        if (!PaintVectorPicture())
+            QLabel::paintEvent(event);
         return;
     }
     // The control paints a canvas of its client size that keeps its pixels between paints, so
-    // that a repaint without erasing draws over the last picture, as a device context does.
+    // that a repaint without erasing draws over the last picture, as a device context does. The
+    // canvas has the window's physical pixels (the zoom times the device pixel ratio) and the
+    // control draws on it in screen pixels: text comes out at the device's resolution, and each
+    // screen pixel the control sets is a block of physical pixels.
     QRect area = contentsRect();
     if (area.isEmpty())
         return;
-    if (m_canvas.size() != area.size()) {
-        m_canvas = QImage(area.size(), QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    const QSize physical(static_cast<int>(std::ceil(area.width() * ratio - 1e-6)),
+                         static_cast<int>(std::ceil(area.height() * ratio - 1e-6)));
+    if (m_canvas.size() != physical || m_canvas.devicePixelRatio() != ratio) {
+        m_canvas = QImage(physical, QImage::Format_RGB32);
+        m_canvas.setDevicePixelRatio(ratio);
         m_eraseNext = true;
     }
     if (m_eraseNext)
@@ -75,6 +87,26 @@ void StaticWidget::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.drawImage(area.topLeft(), m_canvas);
     drawFrame(&painter);
+}
+
+void StaticWidget::SetPicture(const QImage& image, int resourceId)
+{
+    m_pictureId = image.isNull() ? 0 : resourceId;
+    m_pictureSize = image.size();
+    setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+}
+
+bool StaticWidget::PaintVectorPicture()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_pictureId == 0 || ratio == 1 || !HasBitmapVector(m_pictureId))
+        return false;
+    const QImage sharp = LoadBitmapImageAt(m_pictureId, ratio);
+    QPainter painter(this);
+    const QRect target = QStyle::alignedRect(layoutDirection(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                                             m_pictureSize, contentsRect());
+    painter.drawImage(target, sharp);
+    return true;
 }
 
 void StaticWidget::mousePressEvent(QMouseEvent* event)

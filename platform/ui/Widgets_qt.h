@@ -39,6 +39,10 @@ public:
     // The next paint starts from the background colour instead of the last picture.
     void RequestErase() { m_eraseNext = true; }
     const QImage& GetCanvas() const { return m_canvas; }
+    // Shows a picture (a bitmap resource's image; resourceId 0 for one without a resource, or an
+    // empty image for none). A picture with a vector source is drawn from it at the window's
+    // resolution.
+    void SetPicture(const QImage& image, int resourceId);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,6 +51,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool PaintVectorPicture();
+
+    int m_pictureId = 0;
+    QSize m_pictureSize;
     CCustomControl* m_custom = nullptr;
     QImage m_canvas;
     bool m_eraseNext = true;

@@ -557,13 +557,20 @@ void CStatic::SetBitmap(const CBitmap& bitmap)
     auto* label = As<QLabel>(*this);
     if (!label)
         return;
+    auto* picture = dynamic_cast<StaticWidget*>(label);
     if (bitmap.IsNull()) {
-        label->setPixmap(QPixmap());
+        if (picture)
+            picture->SetPicture(QImage(), 0);
+        else
+            label->setPixmap(QPixmap());
         return;
     }
-    QPixmap pixmap = QPixmap::fromImage(bitmap.GetData()->image);
-    label->setPixmap(pixmap);
-    label->resize(pixmap.size());
+    const QImage& image = bitmap.GetData()->image;
+    if (picture)
+        picture->SetPicture(image, bitmap.GetData()->resourceId);
+    else
+        label->setPixmap(QPixmap::fromImage(image));
+    label->resize(image.size());
     m_bitmap = bitmap;
 }
 
