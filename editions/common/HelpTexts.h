@@ -24,7 +24,7 @@ consteval auto HelpWelcome(const char16_t (&programName)[NameSize], const char16
                     u", wherever you travel. Highlights:</font></p>"
                     u"<ul><li>More than a thousand everyday phrases in ten categories</li>",
                     scriptHighlights,
-                    u"<li>Native speech for every phrase</li>"
+                    u"<li>Every phrase spoken aloud by a speech synthesiser</li>"
                     u"<li>Your own favorites, related phrases, key word search and travel tips</li></ul>");
 }
 

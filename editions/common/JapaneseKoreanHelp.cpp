@@ -15,11 +15,6 @@ const HelpImage kHelpImages[] = {
     {u"favdel", 165},       {u"related", 168},         {u"search", 169},
 };
 
-const char16_t kHelpVoice[] =
-    u"<p><font face=\"Verdana\"><b>Voice</b><br>"
-    u"Tap the speaker <img src=\"speaker\">, or the translation itself, to hear the phrase "
-    u"spoken by a native speaker.</font></p>";
-
 const char16_t kHelpFavoritesRelatedSearch[] =
     u"<p><font face=\"Verdana\"><b>Favorites</b><br>"
     u"Tap <img src=\"favadd\"> to add the selected phrase to your Favorites category. Inside "
@@ -39,12 +34,12 @@ std::span<const int> JapaneseKoreanHelpPage() { return kHelpPage; }
 
 std::span<const HelpImage> JapaneseKoreanHelpImages() { return kHelpImages; }
 
-void RegisterJapaneseKoreanHelp(const char16_t* welcome, const char16_t* browsing)
+void RegisterJapaneseKoreanHelp(const char16_t* welcome, const char16_t* browsing, const char16_t* voice)
 {
     RegisterDialogTemplate(kHelp);
     RegisterString(1, welcome);
     RegisterString(2, browsing);
-    RegisterString(3, kHelpVoice);
+    RegisterString(3, voice);
     RegisterString(4, kHelpFavoritesRelatedSearch);
     RegisterString(6, kHelpTipsAndContact.data());
 }

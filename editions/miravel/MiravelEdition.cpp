@@ -60,6 +60,18 @@ constexpr auto kHelpWelcome = HelpWelcome(u"Miravel", u"Japanese",
                                           u"<li>Every phrase in kanji or in kana</li>"
                                           u"<li>A romaji reading under each phrase</li>");
 constexpr auto kHelpBrowsing = HelpBrowsing(u", with its reading in romaji above it", u"kanji and kana");
+// The HTS voice's licence (CC BY 3.0) asks for this credit wherever its speech is passed on.
+const char16_t kHelpVoice[] =
+    u"<p><font face=\"Verdana\"><b>Voice</b><br>"
+    u"Tap the speaker <img src=\"speaker\">, or the translation itself, to hear the phrase. The "
+    u"voice is synthesised speech: the Open JTalk speech synthesiser reads the phrase's Japanese "
+    u"text and speaks it with the HTS voice \"NIT ATR503 M001\".</font></p>"
+    u"<p><font face=\"Verdana\"><b>Voice credits</b><br>"
+    u"HTS voice \"NIT ATR503 M001\": copyright 2003-2012 Nagoya Institute of Technology, "
+    u"Department of Computer Science, and 2003-2008 Tokyo Institute of Technology, "
+    u"Interdisciplinary Graduate School of Science and Engineering; licensed under the Creative "
+    u"Commons Attribution 3.0 licence (creativecommons.org/licenses/by/3.0). Speech synthesis by "
+    u"Open JTalk, Nagoya Institute of Technology.</font></p>";
 
 void RegisterMiravelResources()
 {
@@ -71,7 +83,7 @@ void RegisterMiravelResources()
     RegisterDialogTemplate(kRelated);
     RegisterDialogTemplate(kAbout);
 
-    RegisterJapaneseKoreanHelp(kHelpWelcome.data(), kHelpBrowsing.data());
+    RegisterJapaneseKoreanHelp(kHelpWelcome.data(), kHelpBrowsing.data(), kHelpVoice);
 }
 
 } // namespace

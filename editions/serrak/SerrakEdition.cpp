@@ -55,6 +55,11 @@ const DialogTemplate kAbout = {IDD_ABOUT, u"Serrak Phrase Book", u"System", 10, 
 
 constexpr auto kHelpWelcome = HelpWelcome(u"Serrak", u"Korean", u"<li>Every phrase in Hangul</li>");
 constexpr auto kHelpBrowsing = HelpBrowsing(u"");
+const char16_t kHelpVoice[] =
+    u"<p><font face=\"Verdana\"><b>Voice</b><br>"
+    u"Tap the speaker <img src=\"speaker\">, or the translation itself, to hear the phrase. The "
+    u"voice is synthesised speech: the espeak-ng speech synthesiser speaks the phrase's Korean "
+    u"text.</font></p>";
 
 void RegisterSerrakResources()
 {
@@ -66,7 +71,7 @@ void RegisterSerrakResources()
     RegisterDialogTemplate(kRelated);
     RegisterDialogTemplate(kAbout);
 
-    RegisterJapaneseKoreanHelp(kHelpWelcome.data(), kHelpBrowsing.data());
+    RegisterJapaneseKoreanHelp(kHelpWelcome.data(), kHelpBrowsing.data(), kHelpVoice);
 }
 
 } // namespace

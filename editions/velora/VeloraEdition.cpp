@@ -75,8 +75,9 @@ const char16_t kHelpSpacer[] = u"  ";
 constexpr auto kHelpBrowsing = HelpBrowsing(u"", u"simplified and traditional characters");
 const char16_t kHelpVoiceAndPinyin[] =
     u"<p><font face=\"Verdana\"><b>Voice</b><br>"
-    u"Tap the speaker, or the translation itself, to hear the phrase spoken by a native "
-    u"speaker.</font></p>"
+    u"Tap the speaker, or the translation itself, to hear the phrase. The voice is synthesised "
+    u"speech: the espeak-ng speech synthesiser speaks the phrase from its PinYin, tone by "
+    u"tone.</font></p>"
     u"<p><font face=\"Verdana\"><b>PinYin</b><br>"
     u"The line above the translation shows its PinYin reading with tone marks, so that you can "
     u"read the phrase aloud yourself.</font></p>";

@@ -1,5 +1,7 @@
-// A three-clip phrase spoken through the real wave output into a private PulseAudio server with a
-// null sink, recorded back from the sink's monitor.
+// Phrases spoken through the real wave output into a private PulseAudio server with a null sink,
+// recorded back from the sink's monitor: a three-clip phrase of fixture clips, and, when the
+// program data is built, three clips of Miravel's voice archive as the voice build made them
+// (Open JTalk, levelled, encoded by lame).
 #include "voice/WavOut.h"
 
 #include "platform/wave/PulseWaveOut.h"
@@ -16,7 +18,9 @@
 
 namespace {
 
-TEST(SpeakPhraseEndToEndTest, ThePhraseIsHeardWholeAndTheDeviceIsClosedAfterIt)
+// Plays the three clips of `phrase` from the archive at `archivePath` and checks that the sink
+// heard exactly the decoded PCM, whole, and that the device was closed after it.
+void SpeakAndCompare(const std::string& archivePath, const int32_t (&phrase)[3])
 {
     PulseServer server;
     std::string error;
@@ -24,13 +28,8 @@ TEST(SpeakPhraseEndToEndTest, ThePhraseIsHeardWholeAndTheDeviceIsClosedAfterIt)
     PulseWaveOut wave;
     WaveOutBackend* previous = SetWaveOutBackend(&wave);
 
-    const std::string folder = MakeTempFolder();
-    WriteWholeFile(folder + "/voice.dat", BuildVoiceArchive({{7, FixtureClipBytes("Front_Center")},
-                                                             {8, FixtureClipBytes("Front_Left")},
-                                                             {9, FixtureClipBytes("Rear_Right")}}));
-    CSoundFile sound(String((folder + "/voice.dat").c_str()));
+    CSoundFile sound(String(archivePath.c_str()));
     ASSERT_TRUE(sound.IsUsable());
-    const int32_t phrase[] = {7, 8, 9};
     const CByteBuffer* decoded = sound.Play(phrase, 3);
     ASSERT_NE(decoded, nullptr);
     const std::vector<int16_t> expected = SamplesOf(decoded->m_pData, decoded->m_length);
@@ -72,7 +71,26 @@ TEST(SpeakPhraseEndToEndTest, ThePhraseIsHeardWholeAndTheDeviceIsClosedAfterIt)
         << "the recording stops before the end of the phrase";
 
     SetWaveOutBackend(previous);
+}
+
+TEST(SpeakPhraseEndToEndTest, ThePhraseIsHeardWholeAndTheDeviceIsClosedAfterIt)
+{
+    const std::string folder = MakeTempFolder();
+    WriteWholeFile(folder + "/voice.dat", BuildVoiceArchive({{7, FixtureClipBytes("Front_Center")},
+                                                             {8, FixtureClipBytes("Front_Left")},
+                                                             {9, FixtureClipBytes("Rear_Right")}}));
+    SpeakAndCompare(folder + "/voice.dat", {7, 8, 9});
     std::filesystem::remove_all(folder);
+}
+
+// こんにちは。, おはようございます。 and こんばんは。 as Miravel speaks them.
+TEST(SpeakPhraseEndToEndTest, MiravelsSynthesisedClipsAreHeardWhole)
+{
+#ifdef PHRASEBOOK_MIRAVEL_VOICE
+    SpeakAndCompare(PHRASEBOOK_MIRAVEL_VOICE, {1010, 1011, 1012});
+#else
+    GTEST_SKIP() << "the program data is not built (PHRASEBOOK_BUILD_DATA is OFF)";
+#endif
 }
 
 }  // namespace
