@@ -1,7 +1,8 @@
 // Favorites, search and templates in the Chinese program: adding (with the message, also for a
-// phrase that is a favorite already), deleting inside Favorites with the selection moving up and
-// the file following, keyword and exact search from the main screen and from inside a browser,
-// the key word field's limit, and the value picker of a template phrase.
+// phrase that is a favorite already, and the messages when nothing can be added), deleting inside
+// Favorites with the selection moving up and the file following, keyword and exact search from
+// the main screen and from inside a browser, the key word field's limit, and the value picker of
+// a template phrase.
 
 #include "tests/editions/ProgramRun.h"
 
@@ -17,6 +18,7 @@
 #include "shell/app/ShellEdition.h"
 #include "shell/app/ShellIds.h"
 #include "tests/editions/EditionUnderTest.h"
+#include "tests/editions/RewrittenBook.h"
 
 namespace editiontest {
 namespace {
@@ -195,6 +197,71 @@ TEST_F(FavoritesSearchTest, SearchInsideABrowserOpensANestedBrowser)
 
 // Finds, in the browser's current list, the first template entry with a wildcard of at least two
 // values; fills where its first bracketed word is drawn in the list (client pixels, unscrolled).
+std::string FavoritesBytes(int id, size_t count)
+{
+    std::string bytes;
+    bytes.reserve(count * 4);
+    for (size_t i = 0; i < count; ++i)
+        for (int k = 0; k < 4; ++k)
+            bytes.push_back(static_cast<char>(static_cast<uint32_t>(id) >> (8 * k)));
+    return bytes;
+}
+
+// A favorites file already at the list's limit: nothing more can be added, and the user is told
+// so instead of being told that the phrase was added; the file stays as it was.
+TEST_F(FavoritesSearchTest, FullFavoritesListSaysThePhraseCouldNotBeAdded)
+{
+    constexpr size_t kLimit = 1048576;
+    Folder().Replace("favorites.dat", FavoritesBytes(-3, kLimit));
+    RunProgram([&] {
+        TapPicture({75, 55});   // Basic
+        ASSERT_TRUE(TestHooks::WaitForDialog(IDD_PHRASE_BROWSER));
+        TapListEntry(IDC_PHRASE_LIST, 0);
+        ASSERT_TRUE(TestHooks::TapToolbarButton(ID_ADD_FAVORITE));
+        EXPECT_EQ(std::vector<std::string>{"This phrase could not be added to your favorites category: the "
+                                           "category is full."},
+                  TakeMessages());
+    });
+    const std::vector<int> stored = Folder().ReadFavorites();
+    EXPECT_EQ(kLimit, stored.size());
+    EXPECT_EQ(std::vector<int>(kLimit, -3), stored);
+}
+
+// A template whose chosen words have no concrete phrase stores nothing, and says so.
+TEST_F(FavoritesSearchTest, TemplateWithoutAPhraseForItsWordsIsNotAddedAndTheUserIsTold)
+{
+    // Every template loses its maps, so no choice of words names a phrase.
+    const std::string book = RewrittenBook(Folder().PathOf("phrases.dat"), [](CPhraseBook& changed) {
+        for (unsigned i = 0; i < changed.GetPhrases().GetCount(); ++i)
+            changed.GetPhrases().GetAt(i)->maps.RemoveAll();
+    });
+    ASSERT_FALSE(book.empty());
+    Folder().Replace("phrases.dat", book);
+    RunProgram([&] {
+        TapPicture({205, 55});   // Food holds templates
+        ASSERT_TRUE(TestHooks::WaitForDialog(IDD_PHRASE_BROWSER));
+        int entry = -1;
+        TestHooks::RunOnUiThread([&] {
+            CCategoryView& view = Browser()->GetPane().GetView();
+            for (unsigned i = 0; i < view.GetPhraseCount() && entry < 0; ++i) {
+                const CPhrase* phrase = view.PhraseAt(i);
+                // Not one that opens with its word, so that the tap at its left edge selects it.
+                if (!phrase->atomic && phrase->name.GetLength() > 0 && phrase->name[0] != u'$')
+                    entry = static_cast<int>(i);
+            }
+        });
+        ASSERT_GE(entry, 0) << "no template phrase in Food";
+        TapListEntry(IDC_PHRASE_LIST, entry);
+        ASSERT_EQ(entry, TestHooks::GetListSelection(IDC_PHRASE_LIST));
+        EXPECT_EQ(nullptr, ShownTranslation());
+        ASSERT_TRUE(TestHooks::TapToolbarButton(ID_ADD_FAVORITE));
+        EXPECT_EQ(std::vector<std::string>{"This phrase cannot be added to your favorites category: there is no "
+                                           "phrase for the words chosen in it."},
+                  TakeMessages());
+    });
+    EXPECT_TRUE(Folder().ReadFavorites().empty());
+}
+
 struct TemplateEntry {
     int entry = -1;
     int left = 0, right = 0;

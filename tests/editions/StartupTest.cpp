@@ -1,13 +1,17 @@
 // Start-up and its failures in the Chinese program: a missing PinYin table, a damaged phrase
-// book, a missing voice archive, the platform warning, the font added and removed, and the
-// debug log recreated at every start.
+// book (which must not cost the user the favorites), a missing voice archive or a translation
+// without clips, the platform warning, the font added and removed, and the debug log recreated
+// at every start.
 
 #include "tests/editions/ProgramRun.h"
 
+#include "phrasebook/PhraseBook.h"
 #include "platform/ui/Font.h"
+#include "shell/app/PhraseBrowserDialog.h"
 #include "shell/app/ShellEdition.h"
 #include "shell/app/ShellIds.h"
 #include "tests/editions/EditionUnderTest.h"
+#include "tests/editions/RewrittenBook.h"
 
 #include <fstream>
 #include <iterator>
@@ -74,6 +78,46 @@ TEST_F(StartupTest, DamagedPhraseBookGivesAnEmptyWorkingProgram)
     });
 }
 
+std::string FavoritesBytes(const std::vector<int>& ids)
+{
+    std::string bytes;
+    for (int id : ids)
+        for (int k = 0; k < 4; ++k)
+            bytes.push_back(static_cast<char>(static_cast<uint32_t>(id) >> (8 * k)));
+    return bytes;
+}
+
+// The book is one byte short (its closing magic is cut): the program says it is damaged, yet
+// every category was read before the damage and still works. The user's favorites must be
+// read too, so that the next add keeps them instead of leaving the new id alone in the file.
+TEST_F(StartupTest, DamagedPhraseBookKeepsTheUsersFavorites)
+{
+    std::vector<int> earlier;
+    const std::string whole = RewrittenBook(Folder().PathOf("phrases.dat"), [&](CPhraseBook& book) {
+        const unsigned count = book.GetPhrases().GetCount();
+        earlier = {book.GetPhrases().GetAt(count - 1)->id, book.GetPhrases().GetAt(count - 2)->id};
+    });
+    ASSERT_FALSE(whole.empty());
+    earlier.push_back(-7);   // an id no phrase has stays in the file as well
+    Folder().Replace("phrases.dat", whole.substr(0, whole.size() - 1));
+    Folder().Replace("favorites.dat", FavoritesBytes(earlier));
+
+    int added = -1;
+    RunProgram([&] {
+        EXPECT_EQ(std::vector<std::string>{"Phrase book data corrupted."}, TakeMessages());
+        TapPicture({75, 55});   // Basic
+        ASSERT_TRUE(TestHooks::WaitForDialog(IDD_PHRASE_BROWSER));
+        ASSERT_FALSE(TestHooks::GetListEntries(IDC_PHRASE_LIST).empty());
+        TapListEntry(IDC_PHRASE_LIST, 0);
+        TestHooks::RunOnUiThread([&] { added = Browser()->GetPane().GetSelectedPhrase()->id; });
+        ASSERT_TRUE(TestHooks::TapToolbarButton(ID_ADD_FAVORITE));
+        EXPECT_EQ(std::vector<std::string>{"This phrase has been added to your favorites category."}, TakeMessages());
+    });
+    std::vector<int> expected = earlier;
+    expected.push_back(added);
+    EXPECT_EQ(expected, Folder().ReadFavorites());
+}
+
 TEST_F(StartupTest, MissingPhraseBookIsReportedOnceAndTheProgramGoesOn)
 {
     Folder().Remove("phrases.dat");
@@ -96,6 +140,26 @@ TEST_F(StartupTest, MissingVoiceArchiveFailsOnPlay)
     Folder().Remove("voice.dat");
     RunProgram([&] {
         EXPECT_EQ(std::vector<std::string>{"Open Voice File Error"}, TakeMessages());
+        TapPicture({205, 55});
+        ASSERT_TRUE(TestHooks::WaitForDialog(IDD_PHRASE_BROWSER));
+        ASSERT_TRUE(TestHooks::TapControl(EditionUnderTest().translationFrameId));
+        EXPECT_EQ(std::vector<std::string>{"OstrelSoft Software Error Code 003"}, TakeMessages());
+        EXPECT_TRUE(Wave().Buffers().empty());
+    });
+}
+
+// A translation whose clip list is empty: the tap on the speaker reaches the player, which says
+// that there is nothing to play, instead of being swallowed without an answer.
+TEST_F(StartupTest, TranslationWithoutClipsTellsTheUserOnPlay)
+{
+    const std::string silent = RewrittenBook(Folder().PathOf("phrases.dat"), [](CPhraseBook& book) {
+        for (unsigned i = 0; i < book.GetTranslations().GetCount(); ++i)
+            book.GetTranslations().GetAt(i)->clips.RemoveAll();
+    });
+    ASSERT_FALSE(silent.empty());
+    Folder().Replace("phrases.dat", silent);
+    RunProgram([&] {
+        EXPECT_TRUE(TakeMessages().empty());
         TapPicture({205, 55});
         ASSERT_TRUE(TestHooks::WaitForDialog(IDD_PHRASE_BROWSER));
         ASSERT_TRUE(TestHooks::TapControl(EditionUnderTest().translationFrameId));
