@@ -107,7 +107,9 @@ class OpenJTalkClip(unittest.TestCase):
             build_voice.make_clip(engine, "辛いです。", mp3, reading)
             with open(reading, encoding="utf-8") as said:
                 self.assertEqual(said.read().strip(), "ツライデス’、")
-            self.assertEqual(engine.analyse("市場", folder), "シジョー")
+            # The analysis goes to a cache folder that may not exist yet.
+            self.assertEqual(engine.analyse("市場", os.path.join(folder, "new", "7b")), "シジョー")
+            shutil.rmtree(os.path.join(folder, "new"))
             decoded = subprocess.run(["mpg123", "-q", "-s", "-e", "s16", mp3], capture_output=True, check=True).stdout
             self.assertAlmostEqual(loudness.speech_level(decoded, RATE), loudness.TARGET_DB, delta=1.5)
             self.assertEqual(sorted(os.listdir(folder)), ["c.mp3", "c.reading"])   # no work files left

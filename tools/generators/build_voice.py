@@ -201,6 +201,7 @@ class Engine:
     def analyse(self, text, folder):
         """Open JTalk's reading of `text`. The sound is not kept, so it is made at twenty times
         the speed: the analysis is the same and the vocoder has a twentieth of the work."""
+        os.makedirs(folder, exist_ok=True)
         fd, trace = tempfile.mkstemp(dir=folder, prefix=".trace-", suffix=".txt")
         os.close(fd)
         try:
