@@ -665,7 +665,7 @@ bool ScrollBarPartPoint(int controlId, ScrollBar which, ScrollPart part, Point& 
     QRect area = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar);
     if (area.isEmpty())
         return false;
-    QPoint inScreen = GetScreenWidget()->mapFromGlobal(bar->mapToGlobal(area.center()));
+    QPoint inScreen = GetScreenArea()->mapFromGlobal(bar->mapToGlobal(area.center()));
     point = Point{inScreen.x(), inScreen.y()};
     return true;
 }
