@@ -41,8 +41,10 @@ public:
     // Width in pixels that the list can scroll horizontally to show (0: no horizontal scrolling).
     void SetHorizontalExtent(int width);
     int GetHorizontalExtent() const;
-    // Horizontal scroll position and range in pixels: the position runs from min to max, where
-    // max is the extent less the client width (max == min when nothing can scroll).
+    // Horizontal scroll position: the offset of the text in pixels, 0 .. extent − client width.
+    // The range is that of the handheld's list, one client width (min 0, max the client width;
+    // max == min when nothing can scroll), so client width × position ÷ (max − min) gives the
+    // offset in pixels. The position may pass max when the extent is more than two client widths.
     int GetHorizontalScrollPos() const;
     void GetHorizontalScrollRange(int& min, int& max) const;
     void SetHorizontalScrollPos(int pos);

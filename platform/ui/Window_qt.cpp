@@ -421,9 +421,12 @@ int CListBox::GetHorizontalScrollPos() const
 
 void CListBox::GetHorizontalScrollRange(int& min, int& max) const
 {
+    // The list scrolls in pixels; the range is reported as one client width, so that client
+    // width × position ÷ range, the offset the handheld's list gave its programs, is the offset
+    // in pixels here too.
     auto* list = As<ListWidget>(*this);
-    min = list ? list->horizontalScrollBar()->minimum() : 0;
-    max = list ? list->horizontalScrollBar()->maximum() : 0;
+    min = 0;
+    max = list && list->horizontalScrollBar()->maximum() > 0 ? list->viewport()->width() : 0;
 }
 
 void CListBox::SetHorizontalScrollPos(int pos)

@@ -2,7 +2,7 @@
 // phrase that is a favorite already, and the messages when nothing can be added), deleting inside
 // Favorites with the selection moving up and the file following, keyword and exact search from
 // the main screen and from inside a browser, the key word field's limit, and the value picker of
-// a template phrase.
+// a template phrase, also in a list scrolled sideways.
 
 #include "tests/editions/ProgramRun.h"
 
@@ -19,6 +19,8 @@
 #include "shell/app/ShellIds.h"
 #include "tests/editions/EditionUnderTest.h"
 #include "tests/editions/RewrittenBook.h"
+
+#include <algorithm>
 
 namespace editiontest {
 namespace {
@@ -357,6 +359,84 @@ TEST_F(FavoritesSearchTest, PickerOverABracketedWordChangesTheTranslation)
         ASSERT_TRUE(TestHooks::TapControl(EditionUnderTest().translationFrameId));
         EXPECT_FALSE(clips.empty());
         EXPECT_EQ(1u, Wave().Buffers().size());
+    });
+}
+
+// Where a template entry's bracketed words are drawn in the list (client pixels, scroll
+// included), and what each word's picker offers.
+struct DrawnWords {
+    int clientWidth = 0;
+    int y = 0;
+    std::vector<std::pair<int, int>> words;            // left and right of each "[word]"
+    std::vector<std::vector<std::string>> values;      // each word's values
+};
+
+DrawnWords DrawnWordsOf(int entry)
+{
+    DrawnWords drawn;
+    TestHooks::RunOnUiThread([&] {
+        CListBox* list = ProgramTest::Browser()->GetPane().GetList();
+        const CPhrase* phrase = ProgramTest::Browser()->GetPane().GetView().PhraseAt(entry);
+        Rect item;
+        if (!list || !phrase || !list->GetItemRect(entry, item))
+            return;
+        drawn.clientWidth = list->GetClientRect().Width();
+        drawn.y = (item.top + item.bottom) / 2;
+        std::vector<WildCardSpan> spans;
+        const String text = ExpandTemplateText(*phrase, &spans);
+        for (const WildCardSpan& span : spans) {
+            // The item's rectangle moves left as the list scrolls; the text starts at its left.
+            drawn.words.push_back({item.left + list->GetTextExtent(text.Left(span.first)).cx,
+                                   item.left + list->GetTextExtent(text.Left(span.first + span.length)).cx});
+            std::vector<std::string> values;
+            const CWildCard* wildcard = phrase->GetWildCardAt(span.wildcard);
+            for (int v = 0; v < wildcard->GetValueCount(); ++v)
+                values.push_back(ProgramTest::Text(wildcard->GetValueAt(v)));
+            drawn.values.push_back(values);
+        }
+    });
+    return drawn;
+}
+
+// In a list scrolled sideways the picker opens on the word drawn under the tap: Lodging, "All",
+// "I'd like a [single] room for [one night].", scrolled by taps on the list's horizontal bar.
+TEST_F(FavoritesSearchTest, PickerInAListScrolledSidewaysOpensOnTheWordTapped)
+{
+    RunProgram([&] {
+        TapPicture({75, 108});   // Lodging
+        ASSERT_TRUE(TestHooks::WaitForDialog(IDD_PHRASE_BROWSER));
+        const std::vector<std::string> entries = Texts(TestHooks::GetListEntries(IDC_PHRASE_LIST));
+        const auto found = std::find(entries.begin(), entries.end(), "I'd like a [single] room for [one night].");
+        ASSERT_NE(found, entries.end());
+        const int entry = static_cast<int>(found - entries.begin());
+        TapListEntry(IDC_PHRASE_LIST, entry);   // at its left edge, on "I'd": no picker
+        ASSERT_EQ(entry, TestHooks::GetListSelection(IDC_PHRASE_LIST));
+        ASSERT_FALSE(TestHooks::IsDropDownOpen());
+
+        // Scrolled a line at a time until the text has moved by a good part of a word.
+        const int startLeft = DrawnWordsOf(entry).words.at(0).first;
+        DrawnWords drawn = DrawnWordsOf(entry);
+        for (int tap = 0; tap < 40 && startLeft - drawn.words[0].first < 20; ++tap) {
+            ASSERT_TRUE(TestHooks::TapScrollBar(IDC_PHRASE_LIST, TestHooks::ScrollBar::Horizontal,
+                                                TestHooks::ScrollPart::LineForward));
+            drawn = DrawnWordsOf(entry);
+        }
+        ASSERT_GE(startLeft - drawn.words[0].first, 20) << "the list did not scroll sideways";
+        ASSERT_EQ(2u, drawn.words.size());
+
+        for (int word = 0; word < 2; ++word) {
+            SCOPED_TRACE("word " + std::to_string(word));
+            drawn = DrawnWordsOf(entry);
+            const auto [left, right] = drawn.words[word];
+            ASSERT_GE(left, 0);
+            ASSERT_LE(right, drawn.clientWidth) << "the word is not in view";
+            ASSERT_TRUE(TestHooks::TapControlAt(IDC_PHRASE_LIST, {(left + right) / 2, drawn.y}));
+            ASSERT_TRUE(TestHooks::IsDropDownOpen()) << "no picker opened";
+            EXPECT_EQ(drawn.values[word], Texts(TestHooks::GetListEntries(IDC_VALUE_PICKER)));
+            TestHooks::PressKey(TestHooks::Key::Escape);
+            EXPECT_FALSE(TestHooks::IsDropDownOpen());
+            ASSERT_EQ(IDD_PHRASE_BROWSER, TestHooks::GetActiveDialogTemplate());
+        }
     });
 }
 
