@@ -20,6 +20,11 @@ public:
 
     void OnPaint(CDrawingContext& dc) override;
 
+    // Told as text: the line as set.
+    AccessibleRole GetAccessibleRole() const override { return AccessibleRole::StaticText; }
+    String GetAccessibleName() const override { return String(u"Pronunciation"); }
+    String GetAccessibleText() const override { return m_line; }
+
 private:
     String m_line;
     bool m_logPending = false;

@@ -16,6 +16,8 @@ char16_t CScriptToggle::GetSampleCode() const
 
 void CScriptToggle::OnPaint(CDrawingContext& dc)
 {
+    // The flag is shared by every screen, so the tip follows it here, where every change shows.
+    SetToolTip(*this, String(u"Show ") + ScriptName(!IsFlagOne()) + u" (Space)");
     const Rect client = dc.GetClientRect();
     dc.FillRect(client, ColorYellow);
     if (m_environment.glyphFont == nullptr)
@@ -29,6 +31,19 @@ void CScriptToggle::OnPaint(CDrawingContext& dc)
                         CGlyphFont::IsInk16(pixels, column, row) ? ColorBlue : ColorYellow);
 }
 
+String CScriptToggle::ScriptName(bool flagOne) const
+{
+    const bool japanese =
+        m_environment.profile != nullptr && m_environment.profile->translation == TranslationDrawing::JapaneseGlyphs;
+    if (japanese)
+        return String(flagOne ? u"Kanji" : u"Kana");
+    return String(flagOne ? u"Simplified characters" : u"Traditional characters");
+}
+
+bool CScriptToggle::IsFlagOne() const { return m_environment.scriptFlag == nullptr || *m_environment.scriptFlag != 0; }
+
+String CScriptToggle::GetAccessibleName() const { return ScriptName(IsFlagOne()); }
+
 void CScriptToggle::Flip()
 {
     if (m_environment.scriptFlag != nullptr)
@@ -41,6 +56,7 @@ void CScriptToggle::Flip()
     }
     Invalidate(true);
     UpdateWindow();
+    NotifyAccessibleChange(*this);
 }
 
 void CScriptToggle::OnPenDown(Point)

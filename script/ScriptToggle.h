@@ -32,7 +32,18 @@ public:
     void OnPaint(CDrawingContext& dc) override;
     void OnPenDown(Point point) override;
 
+    // Told as a button named after the script shown ("Simplified characters", "Kana"); its
+    // action "press" flips the flag as a tap does. Its tip names the script it switches to.
+    AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Button; }
+    String GetAccessibleName() const override;
+    String GetAccessibleAction() const override { return String(u"press"); }
+    void DoAccessibleAction() override { Flip(); }
+
 private:
+    // The name of the script shown while ScriptFlag is 1 (flagOne) or 0.
+    String ScriptName(bool flagOne) const;
+    bool IsFlagOne() const;
+
     ScriptEnvironment m_environment;
     CWindow* m_box = nullptr;
     std::function<void()> m_refresh;

@@ -44,6 +44,28 @@ bool CTranslationBox::ConvertsToTraditional() const
            m_toggle != nullptr && m_environment.scriptFlag != nullptr && *m_environment.scriptFlag == 0;
 }
 
+String CTranslationBox::GetShownText() const
+{
+    if (m_translation == nullptr || m_environment.profile == nullptr)
+        return String();
+    if (m_environment.profile->translation == TranslationDrawing::KoreanTrueType)
+        return m_translation->name;
+    String text = TranslationToDraw()->name;
+    if (ConvertsToTraditional()) {
+        CG2bTable* table = m_environment.conversionTable != nullptr ? m_environment.conversionTable : GetG2bTable();
+        for (int i = 0; i < text.GetLength(); ++i) {
+            const char16_t code = table != nullptr ? table->ToTraditional(text[i]) : text[i];
+            // A code without a traditional form draws a blank cell; the reader keeps the
+            // character rather than an empty code.
+            if (code != 0)
+                text.SetAt(i, code);
+        }
+    }
+    return text;
+}
+
+String CTranslationBox::GetAccessibleName() const { return String(u"Translation"); }
+
 void CTranslationBox::PaintGlyphs(CDrawingContext& dc, const Rect& client)
 {
     if (m_environment.glyphFont == nullptr)

@@ -36,6 +36,15 @@ public:
     void OnPaint(CDrawingContext& dc) override;
     void OnPenDown(Point point) override;
 
+    // The translation as shown (traditional characters, kana, per the toggle), told as text;
+    // its action "speak" plays it as a tap does.
+    String GetShownText() const;
+    AccessibleRole GetAccessibleRole() const override { return AccessibleRole::StaticText; }
+    String GetAccessibleName() const override;
+    String GetAccessibleText() const override { return GetShownText(); }
+    String GetAccessibleAction() const override { return String(u"speak"); }
+    void DoAccessibleAction() override { PlayShownPhrase(); }
+
 private:
     void PaintGlyphs(CDrawingContext& dc, const Rect& client);
     void PaintTrueType(CDrawingContext& dc, const Rect& client);

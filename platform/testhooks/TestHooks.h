@@ -180,4 +180,31 @@ std::vector<int> GetScreenIconSizes();
 // The screen window's icon drawn at side x side pixels over white; empty when it has none.
 ScreenImage GetScreenIconImage(int side);
 
+// ---- Reading what assistive technology reads (Qt's accessibility interface). These hooks only
+// read: they never set a control's state nor send a notification.
+
+struct AccessibleInfo {
+    bool found = false;
+    String name;
+    String role;                 // "button", "static text", "list", "combo box", "graphic", ...
+    String value;                // the accessible value
+    String description;          // the accessible description (a tool tip, when it has one)
+    String label;                // the name of the control that labels it (a relation), if any
+    String text;                 // the whole text of its text interface (empty without one)
+    std::vector<String> actions; // action names
+    bool focusable = false;
+    bool focused = false;
+};
+// The front dialog's control (run-time windows such as the picker included).
+AccessibleInfo GetAccessible(int controlId);
+// The accessible children of the control (a list's entries, a picture's parts).
+std::vector<AccessibleInfo> GetAccessibleChildren(int controlId);
+// The screen window as assistive technology sees it (its name is the screen's title).
+AccessibleInfo GetScreenAccessible();
+// Every control of the front dialog that assistive technology reaches, with its id (0 for
+// windows without one: a command bar's buttons, the title-bar OK).
+std::vector<std::pair<int, AccessibleInfo>> GetDialogAccessibles();
+// The tip the control shows under the pointer (a picture with parts shows each part's name).
+String GetControlToolTip(int controlId);
+
 } // namespace TestHooks

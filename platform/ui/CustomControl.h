@@ -9,6 +9,8 @@
 // The hooks get the control's client pixels; for a sunken static the client area is inside
 // its edge.
 
+#include "baselib/String.h"
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/DrawingContext.h"
 #include "platform/ui/Window.h"
 
@@ -20,4 +22,14 @@ public:
     virtual void OnPaint(CDrawingContext& dc) = 0;
     virtual void OnPenDown(Point) {}
     virtual void OnPenUp(Point) {}
+
+    // What a screen reader is told (Accessibility.h): the control's role and name, the text it
+    // shows (as shown: converted, in the script chosen), and its action ("speak", "press"),
+    // which DoAccessibleAction does as a tap would. The defaults tell an unnamed picture. Call
+    // NotifyAccessibleChange when the text or name changes.
+    virtual AccessibleRole GetAccessibleRole() const { return AccessibleRole::Graphic; }
+    virtual String GetAccessibleName() const { return String(); }
+    virtual String GetAccessibleText() const { return String(); }
+    virtual String GetAccessibleAction() const { return String(); }
+    virtual void DoAccessibleAction() {}
 };

@@ -325,6 +325,7 @@ int CDialog::DoModal()
             s.controls.emplace_back(control.id, std::move(window));
     }
     CreateBackButton(s);
+    NameControlsByLabels(s);
 
     screen->PushDialog(this);
     s.lastClientSize = s.client->size();

@@ -401,6 +401,7 @@ void InstallKeyboardHandling()
     static KeyboardFilter* filter = nullptr;
     if (filter || !qApp)
         return;
+    InstallAccessibility();
     filter = new KeyboardFilter();
     filter->setParent(qApp);
     qApp->installEventFilter(filter);

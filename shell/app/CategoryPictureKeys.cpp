@@ -1,5 +1,6 @@
 #include "shell/app/CategoryPictureKeys.h"
 
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Keyboard.h"
@@ -16,19 +17,34 @@ void CategoryPictureKeys::Attach(CDialog& dialog, CStatic& picture, OpenHandler 
     m_icon = 0;
     SetTabStop(picture, true);
     SetKeyHandler(picture, [this](int key, unsigned modifiers) { return OnKey(key, modifiers); });
+    SetAccessibleName(picture, u"Categories");
     UpdateRing();
+}
+
+Rect CategoryPictureKeys::IconInPicture(int icon) const
+{
+    // The tap table is in the screen's client pixels; the picture draws in its own.
+    Rect rect = GetCategoryIconRect(GetScreenLayout(*m_dialog), icon);
+    Rect picture = m_picture->GetWindowRect();
+    m_dialog->ScreenToClient(picture);
+    rect.Offset(-picture.left, -picture.top);
+    return rect;
 }
 
 void CategoryPictureKeys::UpdateRing()
 {
     if (!m_dialog || !m_picture)
         return;
-    // The tap table is in the screen's client pixels; the ring is drawn in the picture's.
-    Rect icon = GetCategoryIconRect(GetScreenLayout(*m_dialog), m_icon);
-    Rect picture = m_picture->GetWindowRect();
-    m_dialog->ScreenToClient(picture);
-    icon.Offset(-picture.left, -picture.top);
-    SetFocusRing(*m_picture, icon);
+    SetFocusRing(*m_picture, IconInPicture(m_icon));
+    // Screen readers and tips see the icons as buttons named by their category.
+    std::vector<AccessiblePart> parts;
+    for (int i = 0; i < GetCategoryIconCount(); ++i)
+        parts.push_back({String(GetCategoryIconName(i)), IconInPicture(i)});
+    SetAccessibleParts(*m_picture, std::move(parts), [this](int icon) {
+        if (const char16_t* category = GetCategoryIconName(icon))
+            if (m_open)
+                m_open(category);
+    });
 }
 
 int CategoryPictureKeys::NeighbourIcon(ScreenLayout layout, int from, int virtualKey)

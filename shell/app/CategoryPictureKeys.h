@@ -3,7 +3,8 @@
 // over one category icon (the icon's rectangle of the tap table for the current layout) moves
 // with the arrow keys (to the nearest icon that way) and with Tab and Shift+Tab (in tap-table
 // order; past the last or first icon the focus leaves the picture). Enter or Space opens the
-// category under the ring, as a tap on it does.
+// category under the ring, as a tap on it does. The icons are told to screen readers as buttons
+// named by their category, and show their name as a tip.
 
 #include "platform/ui/Geometry.h"
 #include "shell/app/ScreenLayout.h"
@@ -31,6 +32,8 @@ public:
 
 private:
     bool OnKey(int virtualKey, unsigned modifiers);
+    // The icon's rectangle in the picture's client pixels.
+    Rect IconInPicture(int icon) const;
 
     CDialog* m_dialog = nullptr;
     CStatic* m_picture = nullptr;

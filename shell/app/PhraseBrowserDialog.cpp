@@ -4,6 +4,7 @@
 #include "phrasebook/Phrase.h"
 #include "phrasebook/PhraseBook.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/Accessibility.h"
 #include "script/EditionProfile.h"
 #include "shell/app/AboutDialog.h"
 #include "shell/app/HelpDialog.h"
@@ -112,6 +113,7 @@ bool PhraseBrowserDialog::OnInitDialog()
     UpdateTitle();
     // The screen opens on its phrase list: the first Down goes to the next phrase.
     if (CListBox* list = m_pane.GetList()) {
+        SetAccessibleName(*list, u"Phrases");
         list->SetFocus();
         return false;
     }

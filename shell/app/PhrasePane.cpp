@@ -34,6 +34,8 @@ void PhrasePane::AttachKeys()
     // Space or Enter speaks the phrase from the list and from the translation box, which takes
     // the focus; Space flips the toggle. Each as a tap on it does.
     m_listBox.SetSpeakHandler([this] { m_box.PlayShownPhrase(); });
+    SetToolTip(m_frame, u"Speak (Space)");
+    SetToolTip(m_box, u"Speak (Space)");
     SetTabStop(m_box, true);
     SetKeyHandler(m_box, [this](int key, unsigned modifiers) {
         if ((key != VK_SPACE && key != VK_RETURN) || modifiers != KeyNoModifier)
@@ -113,6 +115,7 @@ bool PhrasePane::RefreshPhonetic()
     if (m_hasPhonetic) {
         m_phonetic.SetLine(line);
         m_phonetic.Invalidate(true);
+        NotifyAccessibleChange(m_phonetic);
     }
     return true;
 }
@@ -124,6 +127,7 @@ void PhrasePane::RefreshViews(bool phonetic, bool translation, bool toggle, cons
             return;
         m_box.SetTranslation(m_translation);
         m_box.Invalidate(false);
+        NotifyAccessibleChange(m_box);
     };
     const auto refreshToggle = [&] {
         if (toggle && m_hasToggle)

@@ -6,6 +6,7 @@
 #include "script/EditionProfile.h"
 #include "shell/app/PhraseBookApp.h"
 #include "shell/app/ScreenLayout.h"
+#include "platform/ui/Accessibility.h"
 #include "shell/app/ScreenTitle.h"
 #include "shell/app/ShellIds.h"
 
@@ -65,6 +66,7 @@ bool RelatedDialog::OnInitDialog()
     SetScreenTitle(*this, m_edition, u"Related");
     // The screen opens on its list, where the keys choose, speak and pick words.
     if (CListBox* list = m_pane.GetList()) {
+        SetAccessibleName(*list, u"Related phrases");
         list->SetFocus();
         return false;
     }

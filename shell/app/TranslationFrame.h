@@ -16,6 +16,12 @@ public:
     void OnPaint(CDrawingContext& dc) override;
     void OnPenDown(Point point) override;
 
+    // Told as the "Speak" button; its action plays the translation as a tap does.
+    AccessibleRole GetAccessibleRole() const override { return AccessibleRole::Button; }
+    String GetAccessibleName() const override { return String(u"Speak"); }
+    String GetAccessibleAction() const override { return String(u"speak"); }
+    void DoAccessibleAction() override { OnPenDown(Point{}); }
+
 private:
     CTranslationBox* m_box = nullptr;
     CBitmap m_speaker;
