@@ -135,11 +135,13 @@ void ScreenWindow::ApplyZoom(double zoom)
     QHighDpiScaling::setScreenFactor(screen, zoom);
     QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, screen->logicalDotsPerInchX(),
                                                                  screen->logicalDotsPerInchY());
-    const int least = static_cast<int>(std::ceil(240 / zoom));
-    setMinimumSize(least, least);
     if (window && window->handle())
         QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
             window, window->handle()->geometry());
+    // Only now that the widget knows its size at the new zoom: a least size above the size it
+    // had at the old zoom would resize the window.
+    const int least = static_cast<int>(std::ceil(240 / zoom));
+    setMinimumSize(least, least);
     PlaceArea();
     update();
 }

@@ -65,7 +65,7 @@ TEST_F(NavigationTest, PictureIconsOpenTheirCategoryInEveryLayout)
         {320, 240, {320, 186}, {255, 90}, "Social"},
         {240, 240, {240, 188}, {120, 62}, "Travel"},
         {240, 240, {240, 188}, {170, 100}, "Sightseeing"},
-        {800, 480, {240, 270}, {205, 55}, "Food"},
+        {800, 480, {320, 186}, {255, 40}, "Food"}, // a wide window shows the landscape screen, zoomed
     };
     RunProgram([&] {
         for (const Case& c : cases) {
