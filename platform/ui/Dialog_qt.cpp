@@ -81,10 +81,8 @@ std::unique_ptr<CWindow> CreateControl(DialogState& state, const ControlTemplate
         }
         Qt::Alignment align = (control.style & StyleCentered) ? Qt::AlignHCenter : Qt::AlignLeft;
         label->setAlignment(align | Qt::AlignTop);
-        if (control.style & StyleSunken) {
-            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            label->setLineWidth(1);
-        }
+        if (control.style & StyleSunken)
+            label->SetSunken(true);
         if (control.kind == ControlKind::Picture && control.imageId != 0) {
             QImage image = LoadBitmapImage(control.imageId);
             const int bitmapId = image.isNull() ? 0 : control.imageId;
@@ -100,7 +98,7 @@ std::unique_ptr<CWindow> CreateControl(DialogState& state, const ControlTemplate
         break;
     }
     case ControlKind::GroupBox: {
-        auto* group = new QGroupBox(text, parent);
+        auto* group = new GroupBoxWidget(text, parent);
         group->setAttribute(Qt::WA_TransparentForMouseEvents, true);
         widget = group;
         window = std::make_unique<CWindow>();

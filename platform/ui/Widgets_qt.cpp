@@ -11,9 +11,33 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 
 #include <cmath>
+
+namespace {
+
+// The greys of drawn edges. The handheld's sunken edge is grey above and left and white below
+// and right, which vanishes on its white screens; here the lower edges are a lighter grey, so a
+// sunken box shows all four sides and still looks pressed in.
+const QColor kShadowGrey(0x80, 0x80, 0x80);
+const QColor kLightGrey(0xB4, 0xB4, 0xB4);
+
+void DrawSunkenEdge(QPainter& painter, const QRect& rect)
+{
+    if (rect.width() < 2 || rect.height() < 2)
+        return;
+    const int right = rect.right();
+    const int bottom = rect.bottom();
+    painter.setPen(kShadowGrey);
+    painter.drawLine(rect.left(), rect.top(), right - 1, rect.top());
+    painter.drawLine(rect.left(), rect.top(), rect.left(), bottom - 1);
+    painter.setPen(kLightGrey);
+    painter.drawLine(rect.left(), bottom, right, bottom);
+    painter.drawLine(right, rect.top(), right, bottom);
+}
+
+} // namespace
+#include <QTimer>
 
 DialogClientWidget::DialogClientWidget(DialogState& state, QWidget* parent)
     : QWidget(parent), m_state(state)
@@ -47,6 +71,17 @@ void StaticWidget::SetCustomControl(CCustomControl* control)
     update();
 }
 
+void StaticWidget::SetSunken(bool sunken)
+{
+    // The edge is painted here rather than by the style's frame, whose lower edges are white.
+    m_sunken = sunken;
+    setFrameStyle(QFrame::NoFrame);
+    const int edge = sunken ? 1 : 0;
+    setContentsMargins(edge, edge, edge, edge);
+    m_eraseNext = true;
+    update();
+}
+
 void StaticWidget::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
@@ -58,6 +93,10 @@ void StaticWidget::paintEvent(QPaintEvent* event)
     if (!m_custom) {
         if (!PaintVectorPicture())
             QLabel::paintEvent(event);
+        if (m_sunken) {
+            QPainter painter(this);
+            DrawSunkenEdge(painter, rect());
+        }
         return;
     }
     // The control paints a canvas of its client size that keeps its pixels between paints, so
@@ -86,7 +125,8 @@ void StaticWidget::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     painter.drawImage(area.topLeft(), m_canvas);
-    drawFrame(&painter);
+    if (m_sunken)
+        DrawSunkenEdge(painter, rect());
 }
 
 void StaticWidget::SetPicture(const QImage& image, int resourceId)
@@ -125,6 +165,26 @@ void StaticWidget::mouseReleaseEvent(QMouseEvent* event)
         m_custom->OnPenUp(Point{pos.x() - contentsRect().left(), pos.y() - contentsRect().top()});
     RunPenHooks(this, pos, false);
     event->accept();
+}
+
+GroupBoxWidget::GroupBoxWidget(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+void GroupBoxWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int lineY = metrics.height() / 2;
+    painter.setPen(kShadowGrey);
+    painter.drawRect(QRect(0, lineY, width() - 1, height() - 1 - lineY));
+    const QString text = title();
+    if (text.isEmpty())
+        return;
+    // The title stands on the line, on the screen's ground, a little in from the left corner.
+    const int indent = metrics.averageCharWidth();
+    const QRect textArea(indent, 0, metrics.horizontalAdvance(text), metrics.height());
+    painter.fillRect(textArea.adjusted(-2, 0, 2, 0), palette().color(QPalette::Window));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, text);
 }
 
 ListWidget::ListWidget(QWidget* parent) : QListWidget(parent)

@@ -5,6 +5,7 @@
 // only for the user's own changes, a list's horizontal extent, a custom-drawn static).
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -38,6 +39,8 @@ public:
     CCustomControl* GetCustomControl() const { return m_custom; }
     // The next paint starts from the background colour instead of the last picture.
     void RequestErase() { m_eraseNext = true; }
+    // A sunken edge one pixel wide on all four sides, the client area inside it.
+    void SetSunken(bool sunken);
     const QImage& GetCanvas() const { return m_canvas; }
     // Shows a picture (a bitmap resource's image; resourceId 0 for one without a resource, or an
     // empty image for none). A picture with a vector source is drawn from it at the window's
@@ -58,6 +61,17 @@ private:
     CCustomControl* m_custom = nullptr;
     QImage m_canvas;
     bool m_eraseNext = true;
+    bool m_sunken = false;
+};
+
+// A group box drawn as the handheld draws one: the frame's top line runs through the middle of
+// the title, so the controls placed inside the box start below the title, clear of the line.
+class GroupBoxWidget : public QGroupBox {
+public:
+    GroupBoxWidget(const QString& title, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class ListWidget : public QListWidget {

@@ -75,6 +75,27 @@ TEST_F(ScriptToggleTest, JapaneseSamplesAndTheScreensRefresh)
     EXPECT_TRUE(ShowsSample(toggle, 0x3042)) << "kana";
 }
 
+TEST_F(ScriptToggleTest, ASmallToggleShowsTheWholeGlyph)
+{
+    // The sample glyph of the fixture font has ink in every column of its top row and in rows 0
+    // to 6 only. A toggle narrower than the glyph's margin and ink gives up the margin on that
+    // side instead of cutting off ink; where the ink cannot fit at all it keeps its first column.
+    struct Case {
+        int width, height;
+        int left, top;
+    };
+    const Case cases[] = {{20, 20, 1, 1}, {17, 9, 1, 1}, {16, 7, 0, 0}, {15, 18, 0, 1}};
+    CScriptToggle toggle(Environment(MiravelProfile()));
+    for (const Case& c : cases) {
+        RasterContext dc(c.width, c.height, Rgb(128, 128, 128));
+        toggle.OnPaint(dc);
+        GlyphPicture expected(c.width, c.height, ColorYellow);
+        expected.DrawMarker(0x6F22, c.left, c.top, ColorBlue, true, ColorYellow);
+        EXPECT_TRUE(SamePixels(expected, [&dc](int x, int y) { return dc.At(x, y); }))
+            << c.width << " x " << c.height;
+    }
+}
+
 TEST_F(ScriptToggleTest, WithoutAGlyphOnlyYellowShows)
 {
     EditionProfile profile = VeloraProfile();

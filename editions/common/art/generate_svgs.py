@@ -131,7 +131,9 @@ def category_picture(name, width, height, cells):
         w, h = x1 - x0 + 1, y1 - y0 + 1
         colour, art = PICTOGRAMS[category]
         label = LABELS.get(category, category)
-        out.append(f'<rect x="{x0 + 0.5}" y="{y0 + 0.5}" width="{w - 1}" height="{h - 1}" rx="6" '
+        # The outline lies wholly inside the tile (1.5 wide from its edge), so that it covers the
+        # tile's edge pixels and never the neighbour tile's where two tiles touch.
+        out.append(f'<rect x="{x0 + 0.75}" y="{y0 + 0.75}" width="{w - 1.5}" height="{h - 1.5}" rx="6" '
                    f'fill="#ffffff" stroke="{colour}" stroke-width="1.5"/>')
         # The label sits on the tile's floor and the pictogram fills the height above it, both
         # inside the outline with a margin all round. Baseline and pictogram follow the row's
