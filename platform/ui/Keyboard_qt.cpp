@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -254,6 +256,40 @@ void OpenCommandBar(DialogState& state)
     }
 }
 
+// Left and Right in an open menu of a command bar: past the menu's own items (Right on an item
+// without a sub menu, Left in a menu that is not a sub menu) they go on to the bar's next or
+// previous menu, as a menu bar does.
+bool MoveAlongMenuBar(QMenu* menu, QKeyEvent* key)
+{
+    if (key->modifiers() != Qt::NoModifier || (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right))
+        return false;
+    QMenu* top = menu;
+    while (qobject_cast<QMenu*>(top->parentWidget()))
+        top = static_cast<QMenu*>(top->parentWidget());
+    auto* bar = dynamic_cast<CommandBarWidget*>(top->parentWidget());
+    if (!bar)
+        return false;
+    const bool right = key->key() == Qt::Key_Right;
+    if (right && menu->activeAction() && menu->activeAction()->menu())
+        return false; // Qt opens the sub menu
+    if (!right && menu != top)
+        return false; // Qt closes the sub menu
+    const std::vector<QToolButton*>& buttons = bar->MenuButtons();
+    const auto at = std::find_if(buttons.begin(), buttons.end(), [top](QToolButton* b) { return b->menu() == top; });
+    if (at == buttons.end() || buttons.size() < 2)
+        return false;
+    const std::size_t index = static_cast<std::size_t>(at - buttons.begin());
+    const std::size_t next = (index + buttons.size() + (right ? 1 : buttons.size() - 1)) % buttons.size();
+    QPointer<QToolButton> button = buttons[next];
+    for (int open = 0; open < 8 && QApplication::activePopupWidget(); ++open)
+        QApplication::activePopupWidget()->close();
+    QTimer::singleShot(0, button.data(), [button] {
+        if (button && button->isVisible() && button->isEnabled())
+            button->showMenu();
+    });
+    return true;
+}
+
 // Enter: a focused push or tool button of the dialog presses itself; otherwise the default
 // button does, when there is one that is shown and enabled.
 bool PressDefault(CDialog& dialog)
@@ -314,6 +350,8 @@ protected:
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = static_cast<QWidget*>(watched);
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            return MoveAlongMenuBar(menu, key);
         if (IsFirstReceiver(widget)) {
             // The focus widget gets a key first; its parents see it again only when the widget
             // left it unused.
