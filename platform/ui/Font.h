@@ -13,12 +13,14 @@ public:
     enum : int { WeightNormal = 400, WeightBold = 700 };
 
     CFont() = default;
-    // height: the character cell height in pixels (0 = the platform's default size).
+    // height, in pixels, as the handheld's font call took it: a positive height is the cell
+    // height (the face's ascent plus descent), a negative one the character height (the em,
+    // the cell less its internal leading); 0 is the platform's default size.
     CFont(int height, const String& faceName, int weight = WeightNormal, bool italic = false)
         : m_height(height), m_faceName(faceName), m_weight(weight), m_italic(italic) {}
 
     // Fills the description like the platform's font creation call. Fails (and leaves the font
-    // unchanged) only for an empty face name or a negative height.
+    // unchanged) only for an empty face name.
     bool CreateFont(int height, const String& faceName, int weight = WeightNormal, bool italic = false);
 
     int GetHeight() const { return m_height; }

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QRawFont>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -19,6 +22,50 @@ bool IsSystemFace(const QString& face)
 {
     return face.isEmpty() || face.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 ||
            face.compare(QLatin1String("MS Shell Dlg"), Qt::CaseInsensitive) == 0;
+}
+
+// How many em pixels a face draws per pixel of its cell (ascent plus descent), by family.
+std::map<QString, double>& EmPerCellCache()
+{
+    static std::map<QString, double> cache;
+    return cache;
+}
+
+uint16_t BigEndian16(const QByteArray& table, int offset)
+{
+    return static_cast<uint16_t>((static_cast<uint8_t>(table[offset]) << 8) | static_cast<uint8_t>(table[offset + 1]));
+}
+
+// The face's em over its cell height. The cell is what the handheld measured a font height by:
+// the Windows ascent and descent of the face's OS/2 table, in the units of its head table. A face
+// without those tables (a bitmap face) falls back to Qt's own ascent and descent.
+double EmPerCell(const QFont& font)
+{
+    auto& cache = EmPerCellCache();
+    const QString key = font.family() + QLatin1Char('/') + QString::number(font.weight()) +
+                        (font.italic() ? QLatin1String("i") : QLatin1String(""));
+    auto found = cache.find(key);
+    if (found != cache.end())
+        return found->second;
+    double ratio = 0;
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray head = raw.isValid() ? raw.fontTable("head") : QByteArray();
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    if (head.size() >= 20 && os2.size() >= 78) {
+        const int unitsPerEm = BigEndian16(head, 18);
+        const int cell = BigEndian16(os2, 74) + BigEndian16(os2, 76);
+        if (unitsPerEm > 0 && cell > 0)
+            ratio = static_cast<double>(unitsPerEm) / cell;
+    }
+    if (ratio <= 0) {
+        QFont probe(font);
+        probe.setPixelSize(100);
+        const QFontMetricsF metrics(probe);
+        const double cell = metrics.ascent() + metrics.descent();
+        ratio = cell > 0 ? 100.0 / cell : 1.0;
+    }
+    cache[key] = ratio;
+    return ratio;
 }
 
 struct RegisteredFont {
@@ -36,7 +83,7 @@ std::map<QString, RegisteredFont>& RegisteredFonts()
 
 bool CFont::CreateFont(int height, const String& faceName, int weight, bool italic)
 {
-    if (faceName.IsEmpty() || height < 0)
+    if (faceName.IsEmpty())
         return false;
     m_height = height;
     m_faceName = faceName;
@@ -51,21 +98,29 @@ QFont ToQFont(const CFont& font, const QFont& fallback)
         return fallback;
     QString face = ToQString(font.GetFaceName());
     QFont result(IsSystemFace(face) ? QString::fromLatin1(kSystemFamily) : face);
-    if (font.GetHeight() > 0)
-        result.setPixelSize(font.GetHeight());
-    else if (fallback.pixelSize() > 0)
-        result.setPixelSize(fallback.pixelSize());
     result.setWeight(font.GetWeight() >= CFont::WeightBold ? QFont::Bold : QFont::Normal);
     result.setItalic(font.IsItalic());
     // Pixel fonts are drawn without hinting differences between machines.
     result.setHintingPreference(QFont::PreferFullHinting);
+    // Qt sizes a font by its em. A negative height is the em already; a positive one is the
+    // cell, which holds more than the em, so the em is the cell scaled by the face's proportion
+    // (a "Courier New" of height 16 draws its characters at 14 pixels, as on the handheld).
+    const int height = font.GetHeight();
+    if (height < 0)
+        result.setPixelSize(-height);
+    else if (height > 0)
+        result.setPixelSize(std::max(1, static_cast<int>(std::lround(height * EmPerCell(result)))));
+    else if (fallback.pixelSize() > 0)
+        result.setPixelSize(fallback.pixelSize());
     return result;
 }
 
 CFont FromQFont(const QFont& font)
 {
-    int height = font.pixelSize() > 0 ? font.pixelSize() : QFontMetricsF(font).height();
-    return CFont(height, FromQString(font.family()),
+    // The em as a character height, so that a font read from a control and given to another
+    // draws at the same size.
+    int em = font.pixelSize() > 0 ? font.pixelSize() : static_cast<int>(std::lround(QFontMetricsF(font).height()));
+    return CFont(-em, FromQString(font.family()),
                  font.weight() >= QFont::Bold ? CFont::WeightBold : CFont::WeightNormal, font.italic());
 }
 
@@ -106,6 +161,8 @@ int AddFontResource(const String& path)
     int id = QFontDatabase::addApplicationFont(key);
     if (id < 0)
         return 0;
+    // A face name may now resolve to the new face.
+    EmPerCellCache().clear();
     RegisteredFont entry;
     entry.fontId = id;
     entry.count = 1;
@@ -125,6 +182,7 @@ bool RemoveFontResource(const String& path)
     if (--found->second.count == 0) {
         QFontDatabase::removeApplicationFont(found->second.fontId);
         fonts.erase(found);
+        EmPerCellCache().clear();
     }
     return true;
 }

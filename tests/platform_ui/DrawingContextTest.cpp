@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace TestHooks;
 
 namespace {
@@ -177,11 +179,67 @@ TEST(FontTest, CreateFontRefusesWhatThePlatformCallWould)
 {
     CFont font;
     EXPECT_FALSE(font.CreateFont(16, u""));
-    EXPECT_FALSE(font.CreateFont(-1, u"Courier New"));
     EXPECT_TRUE(font.IsDefault());
     EXPECT_TRUE(font.CreateFont(16, u"Courier New"));
     EXPECT_EQ(font.GetHeight(), 16);
     EXPECT_EQ(font.GetFaceName(), String(u"Courier New"));
+    EXPECT_TRUE(font.CreateFont(-14, u"Courier New")) << "a negative height is a character height";
+    EXPECT_EQ(font.GetHeight(), -14);
+}
+
+// Measures one text in each of a list of fonts.
+class CFontRuler : public CCustomControl {
+public:
+    void OnPaint(CDrawingContext& dc) override
+    {
+        dc.FillRect(dc.GetClientRect(), ColorWhite);
+        extents.clear();
+        for (const CFont& font : fonts) {
+            CFont previous = dc.SelectFont(font);
+            extents.push_back(dc.GetTextExtent(u"MMMMMMMMMM"));
+            dc.SelectFont(previous);
+        }
+    }
+    std::vector<CFont> fonts;
+    std::vector<Size> extents;
+};
+
+class CFontDialog : public CDialog {
+public:
+    CFontDialog() : CDialog(kDrawingDialog) {}
+    bool OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        AttachCustomControl(kCanvasId, ruler);
+        return true;
+    }
+    CFontRuler ruler;
+};
+
+// A positive font height is the cell (ascent plus descent), a negative one the character
+// height, as on the handheld: Liberation Mono's cell is 2,320 of its 2,048 units per em, so a
+// height of 16 draws the characters of a height of -14, and text of a height of -16 is larger.
+TEST(FontTest, PositiveHeightIsTheCellAndNegativeTheCharacterHeight)
+{
+    StartPlatform();
+    ClearResources();
+    RegisterDialogTemplate(kDrawing);
+    ResizeScreen(240, 320);
+    CFontDialog dialog;
+    dialog.ruler.fonts = {CFont(16, u"Liberation Mono"), CFont(-14, u"Liberation Mono"),
+                          CFont(-16, u"Liberation Mono")};
+    std::vector<Size> extents;
+    RunWithScript([&] { return dialog.DoModal(); }, [&] {
+        ASSERT_TRUE(WaitForDialog(kDrawingDialog));
+        RunOnUiThread([&] { extents = dialog.ruler.extents; });
+    });
+    ASSERT_EQ(extents.size(), 3u);
+    const Size cell16 = extents[0], character14 = extents[1], character16 = extents[2];
+    EXPECT_EQ(cell16, character14);
+    EXPECT_LE(cell16.cy, 16) << "the line of a font 16 pixels high fits in 16 pixels";
+    EXPECT_GT(character16.cx, cell16.cx);
+    EXPECT_GT(character16.cy, 16);
+    EXPECT_LE(cell16.cx, 10 * 8.5) << "ten characters of 0.6 em at 14 pixels";
 }
 
 } // namespace

@@ -299,6 +299,8 @@ protected:
         for (char16_t c : std::u16string(u"한국."))
             metrics += Hex(c) + "\t15.2\n";
         WriteFile(m_dir + "/ko.metrics", metrics);
+        // Liberation Mono at the 14-pixel em of a font height of 16: 0.6 em a character.
+        WritePhoneticMetrics(14 * 0.6);
 
         std::vector<int> clips;
         for (int id : {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19})
@@ -306,15 +308,30 @@ protected:
         for (const char* program : {"/Velora", "/Miravel", "/Serrak"})
             WriteVoice(m_dir + program + "/voice.dat", clips);
 
-        LintInputs inputs;
-        inputs.sources = {m_dir + "/sources.txt"};
-        inputs.veloraDir = m_dir + "/Velora";
-        inputs.miravelDir = m_dir + "/Miravel";
-        inputs.serrakDir = m_dir + "/Serrak";
-        inputs.koreanMetrics = m_dir + "/ko.metrics";
-        m_report = RunLint(inputs);
+        m_inputs.sources = {m_dir + "/sources.txt"};
+        m_inputs.veloraDir = m_dir + "/Velora";
+        m_inputs.miravelDir = m_dir + "/Miravel";
+        m_inputs.serrakDir = m_dir + "/Serrak";
+        m_inputs.koreanMetrics = m_dir + "/ko.metrics";
+        m_inputs.phoneticMetrics = m_dir + "/phonetic.metrics";
+        Lint();
+    }
+
+    void Lint()
+    {
+        m_report = RunLint(m_inputs);
+        m_text.clear();
         for (const LintFinding& finding : m_report.findings)
             m_text += FormatFinding(finding) + "\n";
+    }
+
+    // A monospaced phonetic face whose every ASCII character advances `advance` pixels.
+    void WritePhoneticMetrics(double advance)
+    {
+        std::string metrics = "pixel_size\t14\nline_height\t15.9\n";
+        for (char16_t c = 0x20; c < 0x7F; ++c)
+            metrics += Hex(c) + "\t" + std::to_string(advance) + "\n";
+        WriteFile(m_dir + "/phonetic.metrics", metrics);
     }
 
     void TearDown() override { system(("rm -rf " + m_dir).c_str()); }
@@ -345,6 +362,7 @@ protected:
 
     std::string m_dir;
     PhraseSources m_sources;
+    LintInputs m_inputs;
     LintReport m_report;
     std::string m_text;
 };
@@ -398,4 +416,17 @@ TEST_F(LinterTest, SoundPhrasesPassAndCategoriesAreChecked)
     EXPECT_NE(m_text.find("the sub categories of \"Basic\" are [Greetings]"), std::string::npos) << m_text;
     EXPECT_NE(m_report.counts.find("Velora: "), std::string::npos);
     EXPECT_NE(m_report.counts.find("    Greetings: "), std::string::npos) << m_report.counts;
+}
+
+// The phonetic lines are measured in the face the programs draw them with: 23 characters of a
+// face drawn at a 16-pixel em (9.6 pixels each, as when a font height was taken for the em) pass
+// the last column of the 210-pixel romaji box, where the 14-pixel em of the real mapping fits.
+TEST_F(LinterTest, PhoneticLinePastTheBoxEdgeInPixelsIsAFinding)
+{
+    EXPECT_FALSE(Reports(19, "Miravel", "past the last column")) << m_text;
+    WritePhoneticMetrics(16 * 0.6);
+    Lint();
+    EXPECT_TRUE(Reports(19, "Miravel", "the romaji line \"ni ho n ni ho n ni ho n\" reaches 222.8 pixels, past the "
+                                       "last column of the 210 pixels of the romaji box"))
+        << m_text;
 }

@@ -1,5 +1,6 @@
 """Tests of the Python data generators: tone numbers for the speech engine, the PinYin table's
-reading order and the readings it adds, the romaji table's refusals, and the glyph font layout."""
+reading order and the readings it adds, the romaji table's refusals, the glyph font layout, and
+the size at which the font metrics for the linter are taken."""
 import os
 import struct
 import subprocess
@@ -12,6 +13,7 @@ GENERATORS = os.path.join(HERE, "..", "..", "tools", "generators")
 sys.path.insert(0, GENERATORS)
 
 import build_voice  # noqa: E402
+import font_metrics  # noqa: E402
 import make_glyph_font  # noqa: E402
 import make_pinyin_pool  # noqa: E402
 
@@ -111,6 +113,28 @@ class GlyphFont(unittest.TestCase):
         self.assertEqual(offset_ff01, 0)
         self.assertEqual(data[offset_a:offset_a + 2], bytes((0x0F, 0xF0)))   # 8 pixels in the middle
         self.assertEqual(data[0:32], bytes(32))
+
+
+class FontMetrics(unittest.TestCase):
+    LIBERATION_MONO = "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf"
+
+    @unittest.skipUnless(os.path.exists(LIBERATION_MONO), "fonts-liberation is not installed")
+    def test_a_positive_height_is_the_cell_and_a_negative_one_the_em(self):
+        from fontTools.ttLib import TTFont
+        font = TTFont(self.LIBERATION_MONO)
+        # The cell is 1705 + 615 = 2320 units of 2048 per em: 16 * 2048 / 2320 = 14.12.
+        self.assertEqual(font_metrics.em_pixels(font, 16), 14)
+        self.assertEqual(font_metrics.em_pixels(font, -16), 16)
+
+    @unittest.skipUnless(os.path.exists(LIBERATION_MONO), "fonts-liberation is not installed")
+    def test_advances_are_taken_at_the_em_size(self):
+        with tempfile.TemporaryDirectory() as folder:
+            out = os.path.join(folder, "mono.metrics")
+            subprocess.run([sys.executable, os.path.join(GENERATORS, "font_metrics.py"), self.LIBERATION_MONO,
+                            "16", out], check=True)
+            rows = dict(line.split("\t") for line in open(out).read().splitlines())
+        self.assertEqual(rows["pixel_size"], "14")
+        self.assertAlmostEqual(float(rows["0061"]), 1229 * 14 / 2048, places=3)
 
 
 if __name__ == "__main__":

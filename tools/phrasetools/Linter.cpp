@@ -1,5 +1,6 @@
 #include "tools/phrasetools/Linter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -65,6 +66,15 @@ String PathString(const std::string& path)
     return String(path.c_str());
 }
 
+// A TrueType face at the size the programs draw it (font_metrics.py output): the em in pixels,
+// the line height and the advance of each character.
+struct FaceMetrics {
+    double pixelSize = 0;
+    double lineHeight = 0;
+    std::map<char16_t, double> advance;
+    double widest = 0;   // the largest advance
+};
+
 // Collects findings; message boxes raised by the system's readers while it runs are
 // recorded instead of shown.
 class Lint {
@@ -85,6 +95,8 @@ public:
         for (const SourceError& error : errors)
             Add(error.where.file + ":" + std::to_string(error.where.line), -1, error.message);
         CheckSources();
+        if (!m_inputs.phoneticMetrics.empty() && !LoadFaceMetrics(m_inputs.phoneticMetrics, m_phonetic))
+            Add("phonetic face", -1, "cannot read the metrics " + m_inputs.phoneticMetrics);
         if (!m_inputs.veloraDir.empty())
             CheckChinese();
         if (!m_inputs.miravelDir.empty())
@@ -373,8 +385,38 @@ private:
 
     // The phonetic box (PinYin or romaji) draws at most two lines of width / 9 characters,
     // breaking at the last space at or before that index; a line without such a space is cut
-    // inside its first word. A line that does not show whole is a finding.
+    // inside its first word. A line that does not show whole is a finding, and so is one whose
+    // glyphs, drawn from x = 2 in the face the programs draw it with, reach the box's last
+    // column.
     void CheckPhoneticLineFit(const std::string& program, int id, const char* what, const String& line, BoxSize box)
+    {
+        CheckPhoneticLineCount(program, id, what, line, box);
+        if (m_phonetic.advance.empty())
+            return;
+        String first, second;
+        BreakPinyinLine(line, box.width, first, second);
+        for (const String& drawn : {first, second}) {
+            std::u16string text = Utf::FromString(drawn);
+            while (!text.empty() && text.back() == u' ')
+                text.pop_back();
+            double width = 0;
+            for (char16_t c : text) {
+                // A character the face lacks (Liberation Mono has no third-tone vowels) is drawn
+                // from a fallback face at the same size; it is counted as the face's widest.
+                auto found = m_phonetic.advance.find(c);
+                width += found != m_phonetic.advance.end() ? found->second : m_phonetic.widest;
+            }
+            if (kPhoneticTextLeft + width > box.width - 1 + 0.01) {
+                char pixels[32];
+                std::snprintf(pixels, sizeof pixels, "%.1f", kPhoneticTextLeft + width);
+                Add(program, id, std::string("the ") + what + " line \"" + Text(text) + "\" reaches " + pixels +
+                                     " pixels, past the last column of the " + std::to_string(box.width) +
+                                     " pixels of the " + what + " box");
+            }
+        }
+    }
+
+    void CheckPhoneticLineCount(const std::string& program, int id, const char* what, const String& line, BoxSize box)
     {
         String first, second;
         BreakPinyinLine(line, box.width, first, second);
@@ -451,24 +493,34 @@ private:
         CheckCategories(program, book);
         CheckReferences(program, book);
         CheckTranslationsAndClips(program, book, dir + "voice.dat");
-        if (!LoadKoreanMetrics())
+        if (!LoadFaceMetrics(m_inputs.koreanMetrics, m_korean))
             Add(program, -1, "cannot read the Korean face's metrics " + m_inputs.koreanMetrics);
-        for (unsigned i = 0; i < book.GetTranslations().GetCount() && !m_advance.empty(); ++i)
+        for (unsigned i = 0; i < book.GetTranslations().GetCount() && !m_korean.advance.empty(); ++i)
             CheckKoreanFit(program, *book.GetTranslations().GetAt(i));
         Count(program, book);
     }
 
-    bool LoadKoreanMetrics()
+    // Reads font_metrics.py output; false (and no advances) when the file does not hold them.
+    static bool LoadFaceMetrics(const std::string& path, FaceMetrics& metrics)
     {
-        std::ifstream in(m_inputs.koreanMetrics);
+        metrics = FaceMetrics();
+        std::ifstream in(path);
         std::string key, value;
         while (in >> key >> value) {
             if (key == "line_height")
-                m_lineHeight = std::stod(value);
-            else if (key != "pixel_size")
-                m_advance[static_cast<char16_t>(std::stoul(key, nullptr, 16))] = std::stod(value);
+                metrics.lineHeight = std::stod(value);
+            else if (key == "pixel_size")
+                metrics.pixelSize = std::stod(value);
+            else
+                metrics.advance[static_cast<char16_t>(std::stoul(key, nullptr, 16))] = std::stod(value);
         }
-        return !m_advance.empty() && m_lineHeight > 0;
+        for (const auto& [code, advance] : metrics.advance)
+            metrics.widest = std::max(metrics.widest, advance);
+        if (metrics.advance.empty() || metrics.lineHeight <= 0 || metrics.pixelSize <= 0) {
+            metrics = FaceMetrics();
+            return false;
+        }
+        return true;
     }
 
     // Words are placed greedily, breaking only at spaces; the lines must all lie inside the
@@ -481,8 +533,8 @@ private:
         std::u16string text = Utf::FromString(translation.name);
         std::set<char16_t> missing;
         auto advance = [&](char16_t c) {
-            auto found = m_advance.find(c);
-            if (found == m_advance.end()) {
+            auto found = m_korean.advance.find(c);
+            if (found == m_korean.advance.end()) {
                 if (missing.insert(c).second)
                     Add(program, translation.id, "no glyph for " + Describe(c) + " in the Korean face");
                 return 16.0;
@@ -519,8 +571,8 @@ private:
                 x += (x > 0 ? space : 0) + w;
             }
         }
-        if (lines > 0 && (lines - 1) * m_lineHeight + kKoreanFontPixels > height + 0.01) {
-            int fit = 1 + static_cast<int>(std::floor((height - kKoreanFontPixels) / m_lineHeight + 0.01));
+        if (lines > 0 && (lines - 1) * m_korean.lineHeight + m_korean.pixelSize > height + 0.01) {
+            int fit = 1 + static_cast<int>(std::floor((height - m_korean.pixelSize) / m_korean.lineHeight + 0.01));
             Add(program, translation.id, "the Korean text \"" + Text(text) + "\" takes " + std::to_string(lines) +
                                              " lines; its box shows " + std::to_string(fit));
         }
@@ -532,8 +584,8 @@ private:
     std::ostringstream m_counts;
     std::vector<std::string> m_messages;
     MessageBoxHandler m_previousHandler;
-    std::map<char16_t, double> m_advance;
-    double m_lineHeight = 0;
+    FaceMetrics m_korean;
+    FaceMetrics m_phonetic;
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ struct LintInputs {
     std::string miravelDir;
     std::string serrakDir;
     std::string koreanMetrics;          // font_metrics.py output for the Korean face
+    std::string phoneticMetrics;        // font_metrics.py output for the PinYin / romaji face
 };
 
 struct LintFinding {

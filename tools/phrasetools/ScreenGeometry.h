@@ -21,7 +21,11 @@ EditionGeometry ChineseGeometry();
 EditionGeometry JapaneseGeometry();
 EditionGeometry KoreanGeometry();
 
-// The Korean box draws from (6, 4) to its right and bottom edges with the TrueType face.
+// The Korean box draws from (6, 4) to its right and bottom edges with the TrueType face, of
+// font height 16 (a cell height; its metrics file gives the em it is drawn at).
 constexpr int kKoreanTextLeft = 6;
 constexpr int kKoreanTextTop = 4;
-constexpr int kKoreanFontPixels = 16;
+
+// The phonetic box draws its lines from x = 2 in "Courier New" of font height 16 (its metrics
+// file, likewise).
+constexpr int kPhoneticTextLeft = 2;

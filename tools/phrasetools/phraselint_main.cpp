@@ -6,7 +6,7 @@
 // decisions (see ReadingCheck.h).
 //
 //   phraselint [--velora DIR] [--miravel DIR] [--serrak DIR] [--korean-metrics FILE]
-//              [--counts FILE] [--stamp FILE] SOURCE...
+//              [--phonetic-metrics FILE] [--counts FILE] [--stamp FILE] SOURCE...
 
 #include <cstdio>
 #include <fstream>
@@ -61,6 +61,8 @@ int main(int argc, char** argv)
             into = &inputs.serrakDir;
         else if (arg == "--korean-metrics")
             into = &inputs.koreanMetrics;
+        else if (arg == "--phonetic-metrics")
+            into = &inputs.phoneticMetrics;
         else if (arg == "--counts")
             into = &countsPath;
         else if (arg == "--stamp")
@@ -84,7 +86,8 @@ int main(int argc, char** argv)
     }
     if (inputs.sources.empty()) {
         std::fprintf(stderr, "usage: phraselint [--velora DIR] [--miravel DIR] [--serrak DIR] "
-                             "[--korean-metrics FILE] [--counts FILE] [--stamp FILE] SOURCE...\n");
+                             "[--korean-metrics FILE] [--phonetic-metrics FILE] [--counts FILE] [--stamp FILE] "
+                             "SOURCE...\n");
         return 2;
     }
     LintReport report = RunLint(inputs);
