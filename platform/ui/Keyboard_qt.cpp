@@ -298,7 +298,7 @@ bool PressDefault(CDialog& dialog)
     QWidget* focus = QApplication::focusWidget();
     if (focus && state.frame && state.frame->isAncestorOf(focus)) {
         if (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus)) {
-            static_cast<QAbstractButton*>(focus)->animateClick();
+            static_cast<QAbstractButton*>(focus)->click();
             return true;
         }
     }
@@ -310,7 +310,7 @@ bool PressDefault(CDialog& dialog)
         CWindow* window = dialog.GetDlgItem(control.id);
         auto* button = window ? qobject_cast<QAbstractButton*>(window->GetHandle().widget.data()) : nullptr;
         if (button && button->isVisible() && button->isEnabled()) {
-            button->animateClick();
+            button->click();
             return true;
         }
     }
