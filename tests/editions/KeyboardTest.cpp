@@ -253,6 +253,12 @@ TEST_F(KeyboardTest, MenusOpenFromTheKeyboardAndButtonsTellTheirKeys)
         EXPECT_EQ((std::vector<std::string>{"Add to favorites", "Search", "-", "Help", "About"}),
                   Texts(TestHooks::GetMenuItems({u"Tools"})));
 
+        // A lone Alt opens the first menu as F10 does.
+        TestHooks::PressKey(Key::Alt);
+        EXPECT_TRUE(TestHooks::IsMenuOpen());
+        TestHooks::PressKey(Key::Escape);
+        EXPECT_FALSE(TestHooks::IsMenuOpen());
+
         // Alt+T opens Tools, S chooses Search.
         TestHooks::PressCharKey(u't', TestHooks::AltModifier);
         ASSERT_TRUE(TestHooks::IsMenuOpen());
@@ -270,6 +276,33 @@ TEST_F(KeyboardTest, MenusOpenFromTheKeyboardAndButtonsTellTheirKeys)
         for (const char* tip : {"Add to favorites / Add to favorites (Ctrl+D)", "Search / Search (Ctrl+F)",
                                 "Tip / Tip (Ctrl+T)", "Related phrases / Related phrases (Ctrl+R)"})
             EXPECT_EQ(1, std::count(tips.begin(), tips.end(), tip)) << tip << " among " << ::testing::PrintToString(tips);
+    });
+}
+
+// Ctrl+D stores the phrase under the list's selection; in Favorites, Delete removes it again,
+// while Delete elsewhere removes nothing.
+TEST_F(KeyboardTest, FavoritesAreAddedAndDeletedWithKeys)
+{
+    int added = -1;
+    RunProgram([&] {
+        OpenCategoryByKeys(0, 0);  // Basic
+        TestHooks::PressKey(Key::Down);
+        TestHooks::RunOnUiThread([&] { added = Browser()->GetPane().GetSelectedPhrase()->id; });
+        TestHooks::PressCharKey(u'd', TestHooks::ControlModifier);
+        EXPECT_EQ(1u, TakeMessages().size());
+        TestHooks::PressKey(Key::Delete);
+        EXPECT_EQ(std::vector<int>{added}, Folder().ReadFavorites()) << "Delete outside Favorites";
+        TestHooks::PressKey(Key::Escape);
+        ASSERT_TRUE(TestHooks::WaitForDialog(IDD_MAIN_SCREEN));
+
+        // Favorites is the last icon: End, then Enter.
+        TestHooks::PressKey(Key::End);
+        TestHooks::PressKey(Key::Return);
+        ASSERT_TRUE(TestHooks::WaitForDialog(IDD_PHRASE_BROWSER));
+        ASSERT_EQ(1u, TestHooks::GetListEntries(IDC_PHRASE_LIST).size());
+        TestHooks::PressKey(Key::Delete);
+        EXPECT_TRUE(TestHooks::GetListEntries(IDC_PHRASE_LIST).empty());
+        EXPECT_TRUE(Folder().ReadFavorites().empty());
     });
 }
 
