@@ -52,7 +52,8 @@ struct CountField {
 // message that starts with one of these texts). A reader that takes its file whole or not at all
 // must show one of them for every damage: a damaged file taken in silence would be a failure
 // passed off as success. The others read what they can and stay silent by design (the glyph
-// font, the tables read lazily, favorites, the TrueType faces) or check only the length (voice).
+// font, the tables read lazily, favorites, the TrueType faces, the PinYin table, whose map entry
+// naming no syllable costs only that reading) or check only the length (voice).
 struct DataFile {
     std::string name;
     std::vector<CountField> counts;
@@ -77,7 +78,7 @@ std::vector<DataFile> EditionFiles()
                 voice,
                 {"ch.idx", {{2, 2, false}, {6, 2, false}}, {}},
                 {"ch.fon", {}, {}},
-                {"py_pool.dat", {{0, 2, false}, {2, 2, false}}, {"Cannot load PinYin data."}, true},
+                {"py_pool.dat", {{0, 2, false}, {2, 2, false}}, {"Cannot load PinYin data."}},
                 {"g2b.tab", {}, {}},
                 {"COUR.TTF", {{4, 2, true}}, {}}};
     if (program == "Miravel")
