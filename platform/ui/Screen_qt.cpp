@@ -5,6 +5,7 @@
 #include "platform/ui/Platform_qt.h"
 #include "platform/ui/ScreenZoom.h"
 #include "platform/ui/Screen_qt.h"
+#include "platform/ui/WindowSizeHints_qt.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -105,11 +106,17 @@ void ScreenWindow::ResizeInWindowPixels(QSize size)
         resize(static_cast<int>(std::lround(size.width() / m_zoom)), static_cast<int>(std::lround(size.height() / m_zoom)));
         return;
     }
+    // The zoom for the new size first: a window resized at its old zoom would be told its size in
+    // that zoom's whole scaled pixels (320 / 3), and Qt could hand back the rounded size.
+    const double zoom =
+        ChooseScreenZoom(size.width(), size.height(), ChooseLogicalScreen(size.width(), size.height()), m_baseRatio);
+    ApplyZoom(zoom);
     // In physical pixels, so that a size the zoom does not divide is still given exactly.
     QRect native = window->handle()->geometry();
     native.setSize(QSize(static_cast<int>(std::lround(size.width() * m_baseRatio)),
                          static_cast<int>(std::lround(size.height() * m_baseRatio))));
     window->handle()->setGeometry(native);
+    AllowEveryPhysicalSize(window);
 }
 
 void ScreenWindow::PlaceArea()
@@ -128,6 +135,10 @@ void ScreenWindow::ApplyZoom(double zoom)
     if (!screen || zoom == m_zoom)
         return;
     m_zoom = zoom;
+    // The window's physical geometry, as the user left it. Scaled sizes are whole numbers, so the
+    // widget's size at the old zoom may be a pixel short of it (320 / 3); nothing may write that
+    // rounded size back.
+    const QRect physical = window && window->handle() ? window->handle()->geometry() : QRect();
     // Qt scales everything on a screen by its factor: this window, its popups and menus, message
     // boxes, fonts and the backing store's resolution. Changing the factor re-evaluates the
     // screen's geometry; the window keeps its physical size, so it is told its new size in
@@ -135,13 +146,15 @@ void ScreenWindow::ApplyZoom(double zoom)
     QHighDpiScaling::setScreenFactor(screen, zoom);
     QWindowSystemInterface::handleScreenLogicalDotsPerInchChange(screen, screen->logicalDotsPerInchX(),
                                                                  screen->logicalDotsPerInchY());
-    if (window && window->handle())
-        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
-            window, window->handle()->geometry());
+    if (physical.isValid())
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window, physical);
     // Only now that the widget knows its size at the new zoom: a least size above the size it
     // had at the old zoom would resize the window.
     const int least = static_cast<int>(std::ceil(240 / zoom));
     setMinimumSize(least, least);
+    if (physical.isValid() && window->handle()->geometry().size() != physical.size())
+        window->handle()->setGeometry(physical);
+    AllowEveryPhysicalSize(window);
     PlaceArea();
     update();
 }
@@ -287,6 +300,7 @@ void EnsurePlatform(int* argc, char** argv)
         QHighDpiScaling::setScreenFactor(desktop, zoom);
     ScreenPointer() = new ScreenWindow(zoom, baseRatio);
     ScreenPointer()->show();
+    AllowEveryPhysicalSize(ScreenPointer()->windowHandle());
     InstallQtMessageBoxHandler();
 }
 
