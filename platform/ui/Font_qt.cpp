@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QRawFont>
 
@@ -24,7 +25,8 @@ bool IsSystemFace(const QString& face)
            face.compare(QLatin1String("MS Shell Dlg"), Qt::CaseInsensitive) == 0;
 }
 
-// How many em pixels a face draws per pixel of its cell (ascent plus descent), by family.
+// How many em pixels a face draws per pixel of its cell (ascent plus descent), by family, weight
+// and slant.
 std::map<QString, double>& EmPerCellCache()
 {
     static std::map<QString, double> cache;
@@ -119,7 +121,7 @@ CFont FromQFont(const QFont& font)
 {
     // The em as a character height, so that a font read from a control and given to another
     // draws at the same size.
-    int em = font.pixelSize() > 0 ? font.pixelSize() : static_cast<int>(std::lround(QFontMetricsF(font).height()));
+    const int em = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     return CFont(-em, FromQString(font.family()),
                  font.weight() >= QFont::Bold ? CFont::WeightBold : CFont::WeightNormal, font.italic());
 }
