@@ -423,10 +423,10 @@ TEST_F(LinterTest, SoundPhrasesPassAndCategoriesAreChecked)
 // the last column of the 210-pixel romaji box, where the 14-pixel em of the real mapping fits.
 TEST_F(LinterTest, PhoneticLinePastTheBoxEdgeInPixelsIsAFinding)
 {
-    EXPECT_FALSE(Reports(19, "Miravel", "past the last column")) << m_text;
+    EXPECT_FALSE(Reports(19, "Miravel", "right edge")) << m_text;
     WritePhoneticMetrics(16 * 0.6);
     Lint();
-    EXPECT_TRUE(Reports(19, "Miravel", "the romaji line \"ni ho n ni ho n ni ho n\" reaches 222.8 pixels, past the "
-                                       "last column of the 210 pixels of the romaji box"))
+    EXPECT_TRUE(Reports(19, "Miravel", "the romaji line \"ni ho n ni ho n ni ho n\" reaches 222.8 pixels: its glyphs "
+                                       "touch or pass the right edge of the 210-pixel romaji box"))
         << m_text;
 }

@@ -410,8 +410,8 @@ private:
                 char pixels[32];
                 std::snprintf(pixels, sizeof pixels, "%.1f", kPhoneticTextLeft + width);
                 Add(program, id, std::string("the ") + what + " line \"" + Text(text) + "\" reaches " + pixels +
-                                     " pixels, past the last column of the " + std::to_string(box.width) +
-                                     " pixels of the " + what + " box");
+                                     " pixels: its glyphs touch or pass the right edge of the " +
+                                     std::to_string(box.width) + "-pixel " + what + " box");
             }
         }
     }
