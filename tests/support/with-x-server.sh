@@ -58,6 +58,12 @@ for _ in $(seq 1 200); do
 done
 
 export QT_QPA_PLATFORM=xcb
+# Under AddressSanitizer: libxkbcommon-x11 copies the X server's atom names with strndup from
+# buffers that end without a NUL; that is correct, but the sanitizer's strndup check with strict
+# string checks reads on to a NUL and reports it. The check is left out for the X-server tests.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:intercept_strndup=0"
+fi
 "$@" &
 test_pid=$!
 wait "$test_pid"
