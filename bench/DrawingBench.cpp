@@ -14,7 +14,7 @@
 
 namespace {
 
-void OnRaster(benchmark::State& state, int width, int height, const bench::Paint& paint)
+void OnRaster(benchmark::State& state, int width, int height, int /*zoom: always 1*/, const bench::Paint& paint)
 {
     RasterContext dc(width, height, ColorBlack);
     for (auto _ : state)

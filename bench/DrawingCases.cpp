@@ -62,39 +62,49 @@ std::shared_ptr<DrawingCase> MakeDrawingCase(const char* program)
     return c;
 }
 
-void RegisterDrawingBenchmarks(const std::string& family, CanvasRunner run)
+void RegisterDrawingBenchmarks(const std::string& family, CanvasRunner run, std::vector<int> zooms)
 {
-    auto fill = [run](benchmark::State& state, int width, int height) {
-        run(state, width, height, [&](CDrawingContext& dc) { dc.FillRect({0, 0, width, height}, ColorWhite); });
-    };
-    for (auto [width, height] : {std::pair{kTranslationBoxWidth, kTranslationBoxHeight},
-                                 std::pair{kPinyinBoxWidth, kPinyinBoxHeight}})
-        benchmark::RegisterBenchmark((family + "Fill/" + std::to_string(width) + "x" + std::to_string(height)).c_str(),
-                                     fill, width, height)
-            ->Unit(benchmark::kMicrosecond);
-
+    std::vector<std::shared_ptr<DrawingCase>> cases;
     for (const char* program : {"Velora", "Miravel", "Serrak"}) {
         std::shared_ptr<DrawingCase> c = MakeDrawingCase(program);
         if (!c) {
             fprintf(stderr, "drawing: no data for %s\n", program);
             continue;
         }
-        auto translation = [run, c](benchmark::State& state) {
-            CTranslationBox box(c->environment);
-            box.SetTranslation(&c->translation);
-            run(state, kTranslationBoxWidth, kTranslationBoxHeight, [&](CDrawingContext& dc) { box.OnPaint(dc); });
+        cases.push_back(c);
+    }
+    for (int zoom : zooms) {
+        const std::string suffix = zoom == 1 ? "" : "/zoom:" + std::to_string(zoom);
+        auto fill = [run, zoom](benchmark::State& state, int width, int height) {
+            run(state, width, height, zoom,
+                [&](CDrawingContext& dc) { dc.FillRect({0, 0, width, height}, ColorWhite); });
         };
-        benchmark::RegisterBenchmark((family + "Paint/TranslationBox/" + c->program).c_str(), translation)
-            ->Unit(benchmark::kMicrosecond);
-        if (c->pinyinLine.IsEmpty())
-            continue;
-        auto pinyin = [run, c](benchmark::State& state) {
-            CPinyinBox box;
-            box.SetLine(c->pinyinLine);
-            run(state, kPinyinBoxWidth, kPinyinBoxHeight, [&](CDrawingContext& dc) { box.OnPaint(dc); });
-        };
-        benchmark::RegisterBenchmark((family + "Paint/PinyinBox/" + c->program).c_str(), pinyin)
-            ->Unit(benchmark::kMicrosecond);
+        for (auto [width, height] : {std::pair{kTranslationBoxWidth, kTranslationBoxHeight},
+                                     std::pair{kPinyinBoxWidth, kPinyinBoxHeight}})
+            benchmark::RegisterBenchmark(
+                (family + "Fill/" + std::to_string(width) + "x" + std::to_string(height) + suffix).c_str(), fill,
+                width, height)
+                ->Unit(benchmark::kMicrosecond);
+
+        for (const std::shared_ptr<DrawingCase>& c : cases) {
+            auto translation = [run, c, zoom](benchmark::State& state) {
+                CTranslationBox box(c->environment);
+                box.SetTranslation(&c->translation);
+                run(state, kTranslationBoxWidth, kTranslationBoxHeight, zoom,
+                    [&](CDrawingContext& dc) { box.OnPaint(dc); });
+            };
+            benchmark::RegisterBenchmark((family + "Paint/TranslationBox/" + c->program + suffix).c_str(), translation)
+                ->Unit(benchmark::kMicrosecond);
+            if (c->pinyinLine.IsEmpty())
+                continue;
+            auto pinyin = [run, c, zoom](benchmark::State& state) {
+                CPinyinBox box;
+                box.SetLine(c->pinyinLine);
+                run(state, kPinyinBoxWidth, kPinyinBoxHeight, zoom, [&](CDrawingContext& dc) { box.OnPaint(dc); });
+            };
+            benchmark::RegisterBenchmark((family + "Paint/PinyinBox/" + c->program + suffix).c_str(), pinyin)
+                ->Unit(benchmark::kMicrosecond);
+        }
     }
 }
 

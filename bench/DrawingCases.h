@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "baselib/String.h"
 #include "phrasebook/Phrase.h"
@@ -39,13 +40,16 @@ std::shared_ptr<DrawingCase> MakeDrawingCase(const char* program);
 
 // One paint of something on a context.
 using Paint = std::function<void(CDrawingContext& dc)>;
-// Runs paint once per benchmark iteration on a fresh context of width x height pixels.
-using CanvasRunner = std::function<void(benchmark::State& state, int width, int height, const Paint& paint)>;
+// Runs paint once per benchmark iteration on a fresh context of width x height screen pixels,
+// zoom physical pixels per screen pixel (a zoomed window's canvas).
+using CanvasRunner =
+    std::function<void(benchmark::State& state, int width, int height, int zoom, const Paint& paint)>;
 
 // Registers, on the given runner, the floors <family>Fill/224x58 and <family>Fill/224x36 (one
 // fill of the box's rectangle), <family>Paint/TranslationBox/<program> for every edition whose
 // files are present and <family>Paint/PinyinBox/Velora; a missing edition is reported on
-// standard error and left out.
-void RegisterDrawingBenchmarks(const std::string& family, CanvasRunner run);
+// standard error and left out. Each zoom above 1 in zooms adds the same cases with "/zoom:<z>"
+// after the name.
+void RegisterDrawingBenchmarks(const std::string& family, CanvasRunner run, std::vector<int> zooms = {1});
 
 }  // namespace bench

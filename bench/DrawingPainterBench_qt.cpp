@@ -5,8 +5,12 @@
 // Runs on the offscreen Qt platform; the editions' TrueType files are registered as the
 // programs do at start-up.
 //
+// Each case runs at zooms 1, 2 and 3: the canvas of a window showing the screen zoomed has that
+// many physical pixels per screen pixel (glyph pixels become blocks, text is drawn at the full
+// resolution).
+//
 // Names: PainterPaint/TranslationBox/<program>, PainterPaint/PinyinBox/Velora,
-// PainterFill/<width>x<height>.
+// PainterFill/<width>x<height>, each also with /zoom:2 and /zoom:3.
 
 #include <benchmark/benchmark.h>
 
@@ -38,10 +42,12 @@ void StartQt()
     (void)app;
 }
 
-void OnCanvas(benchmark::State& state, int width, int height, const bench::Paint& paint)
+void OnCanvas(benchmark::State& state, int width, int height, int zoom, const bench::Paint& paint)
 {
     StartQt();
-    QImage canvas(width, height, QImage::Format_RGB32);
+    // A zoomed window's canvas: zoom physical pixels per screen pixel, painted in screen pixels.
+    QImage canvas(width * zoom, height * zoom, QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(zoom);
     canvas.fill(Qt::white);
     const QFont font = QApplication::font();
     for (auto _ : state) {
@@ -52,7 +58,7 @@ void OnCanvas(benchmark::State& state, int width, int height, const bench::Paint
 }
 
 const bool registered = [] {
-    bench::RegisterDrawingBenchmarks("Painter", OnCanvas);
+    bench::RegisterDrawingBenchmarks("Painter", OnCanvas, {1, 2, 3});
     return true;
 }();
 

@@ -12,8 +12,17 @@ UNIT_TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 def load(paths):
     rows = {}
     for path in paths:
+        # A program whose benchmarks BENCH_FILTER all left out writes an empty file.
         with open(path) as f:
-            data = json.load(f)
+            text = f.read()
+        if not text.strip():
+            print(f"{path}: no results (no benchmark of this program matched the filter)", file=sys.stderr)
+            continue
+        try:
+            data = json.loads(text)
+        except json.JSONDecodeError as e:
+            print(f"{path}: not readable as results ({e})", file=sys.stderr)
+            continue
         for b in data.get("benchmarks", []):
             if b.get("error_occurred"):
                 rows[b.get("run_name", b["name"])] = {"error": b.get("error_message", "error")}
@@ -74,10 +83,17 @@ def main(paths):
         (r"^Speak/Pulse/(.*)$", r"DecodeOnly/\1", "speak latency (sound server) / decode"),
         (r"^RasterPaint/TranslationBox/.*$", r"RasterFill/224x58", "paint / fill"),
         (r"^RasterPaint/PinyinBox/.*$", r"RasterFill/224x36", "paint / fill"),
-        (r"^PainterPaint/TranslationBox/.*$", r"PainterFill/224x58", "paint / fill"),
-        (r"^PainterPaint/PinyinBox/.*$", r"PainterFill/224x36", "paint / fill"),
-        (r"^Startup/(?!Floor$).*$", r"Startup/Floor", "start-up / bare window"),
-        (r"^Startup/(?!Floor).*$", r"Startup/FloorWithText", "start-up / bare window with a line of text"),
+        (r"^PainterPaint/TranslationBox/[^/]*$", r"PainterFill/224x58", "paint / fill"),
+        (r"^PainterPaint/PinyinBox/[^/]*$", r"PainterFill/224x36", "paint / fill"),
+        (r"^PainterPaint/TranslationBox/[^/]*/(zoom:\d)$", r"PainterFill/224x58/\1", "paint / fill, zoomed"),
+        (r"^PainterPaint/PinyinBox/[^/]*/(zoom:\d)$", r"PainterFill/224x36/\1", "paint / fill, zoomed"),
+        (r"^PainterPaint/TranslationBox/([^/]*)/zoom:\d$", r"PainterPaint/TranslationBox/\1", "zoomed paint / 1x paint"),
+        (r"^PainterPaint/PinyinBox/([^/]*)/zoom:\d$", r"PainterPaint/PinyinBox/\1", "zoomed paint / 1x paint"),
+        (r"^Startup/(?!Floor$)[^/]*$", r"Startup/Floor", "start-up / bare window"),
+        (r"^Startup/(?!Floor)[^/]*$", r"Startup/FloorWithText", "start-up / bare window with a line of text"),
+        (r"^Startup/(?!Floor)[^/]*/(\dx)$", r"Startup/FloorWithText/\1",
+         "start-up / bare window with a line of text, same size"),
+        (r"^Startup/((?!Floor)[^/]*)/\dx$", r"Startup/\1", "zoomed start-up / 1x start-up"),
     ]
     print()
     print("| subject | reference | ratio (wall) | ratio (CPU) | difference (wall) | difference (CPU) |")

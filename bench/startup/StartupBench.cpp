@@ -5,7 +5,8 @@
 // process started with posix_spawn; the first-paint probe (FirstPaintProbe_qt.cpp, preloaded)
 // notes the time and the peak resident set at that paint and ends the process.
 //
-// Names: Startup/<program>, with Startup/Floor for the bare window. Times are exec to first
+// Names: Startup/<program>, with Startup/Floor for the bare window; Startup/<program>/2x and /3x
+// on desktops where the programs open zoomed, against Startup/FloorWithText/2x and /3x. Times are exec to first
 // paint (manual time, wall clock); counters: "peak_kb" the median peak resident set (VmHWM) at
 // the first paint, "rss_kb" the median resident set then. The label is the painted window's
 // class and title, to show that the main screen is what was timed.
@@ -48,8 +49,32 @@ struct ProbeLine {
     std::string rest;
 };
 
-bool RunOnce(const std::string& program, const std::vector<std::string>& arguments, ProbeLine& line,
-             std::string& error)
+// How a run sees its screen: the offscreen platform's default screen (800 x 600, where the
+// programs open at 1x), or a desktop of a given size, where the programs open at the zoom that
+// desktop gives them; extra environment (QT_SCALE_FACTOR for a floor drawn at the same size).
+struct Screen {
+    std::string platform = "offscreen";
+    std::vector<std::string> environment;
+};
+
+// The offscreen platform with one desktop of width x height pixels (its configuration file is
+// written to the work folder).
+Screen Desktop(int width, int height, std::vector<std::string> environment = {})
+{
+    const std::string path =
+        bench::WorkFolder() + "/screen-" + std::to_string(width) + "x" + std::to_string(height) + ".json";
+    if (FILE* f = std::fopen(path.c_str(), "w")) {
+        std::fprintf(f,
+                     "{\"screens\": [{\"name\": \"desktop\", \"x\": 0, \"y\": 0, \"width\": %d, \"height\": %d, "
+                     "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n",
+                     width, height);
+        std::fclose(f);
+    }
+    return Screen{"offscreen:configfile=" + path, std::move(environment)};
+}
+
+bool RunOnce(const std::string& program, const std::vector<std::string>& arguments, const Screen& screen,
+             ProbeLine& line, std::string& error)
 {
     const std::string out = bench::WorkFolder() + "/probe.txt";
     std::remove(out.c_str());
@@ -61,7 +86,9 @@ bool RunOnce(const std::string& program, const std::vector<std::string>& argumen
     }
     env.push_back("LD_PRELOAD=" + g_probe);
     env.push_back("PHRASEBOOK_PROBE_OUT=" + out);
-    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back("QT_QPA_PLATFORM=" + screen.platform);
+    for (const std::string& e : screen.environment)
+        env.push_back(e);
     std::vector<char*> envp;
     for (auto& e : env)
         envp.push_back(e.data());
@@ -104,14 +131,14 @@ bool RunOnce(const std::string& program, const std::vector<std::string>& argumen
     return true;
 }
 
-void Startup(benchmark::State& state, std::string program, std::vector<std::string> arguments)
+void Startup(benchmark::State& state, std::string program, std::vector<std::string> arguments, Screen screen)
 {
     std::vector<double> peaks, rss;
     std::string label;
     for (auto _ : state) {
         ProbeLine line;
         std::string error;
-        if (!RunOnce(program, arguments, line, error)) {
+        if (!RunOnce(program, arguments, screen, line, error)) {
             state.SkipWithError(error.c_str());
             return;
         }
@@ -146,8 +173,9 @@ int main(int argc, char** argv)
         return 2;
     }
     g_probe = rest[0];
-    const auto add = [](const std::string& name, const std::string& program, std::vector<std::string> arguments) {
-        benchmark::RegisterBenchmark(name.c_str(), Startup, program, std::move(arguments))
+    const auto add = [](const std::string& name, const std::string& program, std::vector<std::string> arguments,
+                        Screen screen = Screen()) {
+        benchmark::RegisterBenchmark(name.c_str(), Startup, program, std::move(arguments), std::move(screen))
             ->UseManualTime()
             ->Iterations(10)
             ->Unit(benchmark::kMillisecond);
@@ -156,6 +184,17 @@ int main(int argc, char** argv)
     add("Startup/FloorWithText", rest[1], {"--text"});
     for (size_t i = 2; i < rest.size(); ++i)
         add("Startup/" + BaseName(rest[i]), rest[i], {});
+    // The first zoomed sizes: a 1920 x 1080 desktop opens the programs at 2x, a 2560 x 1440 one at
+    // 3x; the floor with text is the same window at the same size (Qt's scale factor).
+    const std::pair<int, Screen> zoomed[] = {{2, Desktop(1920, 1080)}, {3, Desktop(2560, 1440)}};
+    for (const auto& [zoom, desktop] : zoomed) {
+        const std::string suffix = "/" + std::to_string(zoom) + "x";
+        Screen scaled = desktop;
+        scaled.environment.push_back("QT_SCALE_FACTOR=" + std::to_string(zoom));
+        add("Startup/FloorWithText" + suffix, rest[1], {"--text"}, scaled);
+        for (size_t i = 2; i < rest.size(); ++i)
+            add("Startup/" + BaseName(rest[i]) + suffix, rest[i], {}, desktop);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

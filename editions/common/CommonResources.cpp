@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -65,6 +66,12 @@ bool RegisterCommonBitmap(int id, const char* artName)
     RegisterBitmapData(id, art->bytes, art->size);
     if (art->svg)
         RegisterBitmapVector(id, art->svg, art->svgSize);
+    // Drawings the build made of the same SVG at larger zooms, where there are any.
+    for (int zoom : {2, 3}) {
+        const std::string zoomed = std::string(artName) + "@" + std::to_string(zoom) + "x";
+        if (const EmbeddedArt* drawn = FindCommonArt(zoomed.c_str()))
+            RegisterBitmapDrawing(id, zoom, drawn->bytes, drawn->size);
+    }
     return true;
 }
 

@@ -28,6 +28,9 @@ void RegisterBitmapData(int id, const unsigned char* png, std::size_t size);
 // zoomed or the device has more pixels per screen pixel, the picture is drawn from it at the
 // size shown; the image stays what the programs read and what is shown unzoomed.
 void RegisterBitmapVector(int id, const unsigned char* svg, std::size_t size);
+// A drawing of bitmap id's vector source made ahead at zoom times its size (PNG), used instead of
+// drawing the SVG when the screen shows exactly that many physical pixels per pixel.
+void RegisterBitmapDrawing(int id, int zoom, const unsigned char* png, std::size_t size);
 void RegisterIconFile(int id, const char* path);
 void RegisterIconData(int id, const unsigned char* png, std::size_t size);
 void RegisterIconSvg(int id, const unsigned char* svg, std::size_t size);

@@ -30,6 +30,7 @@ struct ImageSource {
     QIcon windowIcon;      // made on first use
     QByteArray vector;     // SVG text drawn at sizes other than the image's
     std::map<int, QImage> atRatio; // drawings of the vector source by ratio in thousandths
+    std::map<int, QByteArray> drawn; // PNG drawings made ahead, by ratio in thousandths
 };
 
 struct Registry {
@@ -133,6 +134,14 @@ void RegisterBitmapVector(int id, const unsigned char* svg, std::size_t size)
     found->second.vector = QByteArray(reinterpret_cast<const char*>(svg), static_cast<qsizetype>(size));
     found->second.atRatio.clear();
 }
+void RegisterBitmapDrawing(int id, int zoom, const unsigned char* png, std::size_t size)
+{
+    auto found = GetRegistry().bitmaps.find(id);
+    if (found == GetRegistry().bitmaps.end() || !png || zoom < 1)
+        return;
+    found->second.drawn[zoom * 1000] = QByteArray(reinterpret_cast<const char*>(png), static_cast<qsizetype>(size));
+    found->second.atRatio.erase(zoom * 1000);
+}
 void RegisterIconFile(int id, const char* path) { GetRegistry().icons[id] = FromPath(path); }
 void RegisterIconData(int id, const unsigned char* png, std::size_t size)
 {
@@ -217,10 +226,21 @@ QImage LoadBitmapImageAt(int resourceId, qreal ratio)
     if (drawn != source.atRatio.end())
         return drawn->second;
     // The picture drawn at its designed size times the ratio: as sharp as the window's pixels.
-    QSvgRenderer renderer(source.vector);
+    // A drawing the build made at that size is decoded instead (a full-screen picture takes
+    // several times longer to draw from its SVG than to decode).
     const QSize size(static_cast<int>(std::ceil(image.width() * ratio - 1e-6)),
                      static_cast<int>(std::ceil(image.height() * ratio - 1e-6)));
-    QImage result = RenderSvg(renderer, size);
+    QImage result;
+    auto made = source.drawn.find(key);
+    if (made != source.drawn.end()) {
+        result = DecodePng(made->second);
+        if (result.size() != size)
+            result = QImage();
+    }
+    if (result.isNull()) {
+        QSvgRenderer renderer(source.vector);
+        result = RenderSvg(renderer, size);
+    }
     if (result.isNull())
         result = image;
     else
