@@ -113,6 +113,11 @@ class OpenJTalkClip(unittest.TestCase):
             decoded = subprocess.run(["mpg123", "-q", "-s", "-e", "s16", mp3], capture_output=True, check=True).stdout
             self.assertAlmostEqual(loudness.speech_level(decoded, RATE), loudness.TARGET_DB, delta=1.5)
             self.assertEqual(sorted(os.listdir(folder)), ["c.mp3", "c.reading"])   # no work files left
+            # The same text makes the same bytes (no dither noise), so rebuilt archives compare equal.
+            again = os.path.join(folder, "again.mp3")
+            build_voice.make_clip(engine, "辛いです。", again, None)
+            with open(mp3, "rb") as first, open(again, "rb") as second:
+                self.assertEqual(first.read(), second.read())
         finally:
             shutil.rmtree(folder)
 

@@ -58,6 +58,8 @@ FORMAT_VERSION = 1
 SAMPLE_RATE = 22050
 LAME_ARGS = ["--quiet", "-r", "-s", "22.05", "--bitwidth", "16", "--signed", "--little-endian",
              "-m", "m", "-b", "32"]
+# No dither when sox resamples: its random noise would make every build's clips differ.
+SOX_ARGS = ["-D"]
 PIPELINE_VERSION = "2"   # 2: every clip brought to one speech level
 
 JTALK_DICTIONARY = "/var/lib/mecab/dic/open-jtalk/naist-jdic"
@@ -145,7 +147,7 @@ def run(command, stdin=None):
 def to_pcm(wav_path):
     """The WAV file as 16-bit mono samples at the archive's rate (sox resamples Open JTalk's
     48 kHz; espeak-ng already speaks at 22,050 Hz)."""
-    return run(["sox", wav_path, "-t", "raw", "-e", "signed-integer", "-b", "16", "-L", "-c", "1",
+    return run(["sox", *SOX_ARGS, wav_path, "-t", "raw", "-e", "signed-integer", "-b", "16", "-L", "-c", "1",
                 "-r", str(SAMPLE_RATE), "-"])
 
 
@@ -187,7 +189,8 @@ class Engine:
         else:
             engine = tool_version(["espeak-ng", "--version"])
         self.versions = "\n".join([engine, tool_version(["lame", "--version"]), tool_version(["sox", "--version"]),
-                                   " ".join(LAME_ARGS), f"level {loudness.TARGET_DB}", PIPELINE_VERSION])
+                                   " ".join(LAME_ARGS), " ".join(SOX_ARGS), f"level {loudness.TARGET_DB}",
+                                   PIPELINE_VERSION])
 
     def say(self, text, wav, trace=None):
         if self.jtalk:
