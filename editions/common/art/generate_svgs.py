@@ -42,7 +42,9 @@ PICTOGRAMS = {
 
 LABELS = {"Shopping and Services": "Shopping"}
 
-# (x0, x1, y0, y1) inclusive, per picture, in the tap table's order.
+# (x0, x1, y0, y1) inclusive, per picture, in the tap table's order: the tap table's rectangles,
+# except that where two of them overlap or share an edge each tile keeps to its row and column of
+# the grid. tests/editions/ScreenLooksTest.cpp checks the rendered pictures against these tiles.
 LAYOUTS = {
     "category-portrait": (240, 270, [
         ("Basic", 50, 100, 33, 78), ("Travel", 115, 165, 33, 78), ("Food", 180, 230, 33, 78),
