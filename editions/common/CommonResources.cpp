@@ -94,6 +94,8 @@ void RegisterCommonResources(const EditionProfile& profile, CategoryNumbering nu
     RegisterCommonBitmap(IDB_CATEGORY_LANDSCAPE, "category-landscape");
     RegisterCommonBitmap(IDI_TIP, "tip-icon");
     RegisterBitmapData(IDB_LOGO, logo.bytes, logo.size);
+    if (logo.svg)
+        RegisterBitmapVector(IDB_LOGO, logo.svg, logo.svgSize);
 
     const EditionResources& resources = profile.resources;
     for (std::size_t i = 0; i < std::size(kInlineIconArt); ++i)

@@ -14,6 +14,8 @@
 
 extern const unsigned char kArt_miravel_logo[];
 extern const std::size_t kArt_miravel_logo_size;
+extern const unsigned char kArt_miravel_logo_vector[];
+extern const std::size_t kArt_miravel_logo_vector_size;
 extern const unsigned char kArt_miravel_program_icon[];
 extern const std::size_t kArt_miravel_program_icon_size;
 
@@ -75,7 +77,8 @@ const char16_t kHelpVoice[] =
 
 void RegisterMiravelResources()
 {
-    const EmbeddedArt logo{"logo", kArt_miravel_logo, kArt_miravel_logo_size};
+    const EmbeddedArt logo{"logo", kArt_miravel_logo, kArt_miravel_logo_size, kArt_miravel_logo_vector,
+                            kArt_miravel_logo_vector_size};
     const EmbeddedArt icon{"program-icon", kArt_miravel_program_icon, kArt_miravel_program_icon_size};
     RegisterCommonResources(MiravelProfile(), CategoryNumbering::JapaneseKorean, logo, icon);
     RegisterDialogTemplate(kMainScreen);

@@ -14,6 +14,8 @@
 
 extern const unsigned char kArt_serrak_logo[];
 extern const std::size_t kArt_serrak_logo_size;
+extern const unsigned char kArt_serrak_logo_vector[];
+extern const std::size_t kArt_serrak_logo_vector_size;
 extern const unsigned char kArt_serrak_program_icon[];
 extern const std::size_t kArt_serrak_program_icon_size;
 
@@ -63,7 +65,8 @@ const char16_t kHelpVoice[] =
 
 void RegisterSerrakResources()
 {
-    const EmbeddedArt logo{"logo", kArt_serrak_logo, kArt_serrak_logo_size};
+    const EmbeddedArt logo{"logo", kArt_serrak_logo, kArt_serrak_logo_size, kArt_serrak_logo_vector,
+                            kArt_serrak_logo_vector_size};
     const EmbeddedArt icon{"program-icon", kArt_serrak_program_icon, kArt_serrak_program_icon_size};
     RegisterCommonResources(SerrakProfile(), CategoryNumbering::JapaneseKorean, logo, icon);
     RegisterDialogTemplate(kMainScreen);

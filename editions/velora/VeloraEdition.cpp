@@ -13,6 +13,8 @@
 
 extern const unsigned char kArt_velora_logo[];
 extern const std::size_t kArt_velora_logo_size;
+extern const unsigned char kArt_velora_logo_vector[];
+extern const std::size_t kArt_velora_logo_vector_size;
 extern const unsigned char kArt_velora_program_icon[];
 extern const std::size_t kArt_velora_program_icon_size;
 
@@ -96,7 +98,8 @@ constexpr auto kHelpSearchAndTips =
 
 void RegisterVeloraResources()
 {
-    const EmbeddedArt logo{"logo", kArt_velora_logo, kArt_velora_logo_size};
+    const EmbeddedArt logo{"logo", kArt_velora_logo, kArt_velora_logo_size, kArt_velora_logo_vector,
+                            kArt_velora_logo_vector_size};
     const EmbeddedArt icon{"program-icon", kArt_velora_program_icon, kArt_velora_program_icon_size};
     RegisterCommonResources(VeloraProfile(), CategoryNumbering::Chinese, logo, icon);
     RegisterDialogTemplate(kMainScreen);

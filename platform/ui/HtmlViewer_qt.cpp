@@ -178,7 +178,12 @@ void CHtmlViewer::SetImage(uint32_t cookie, const CBitmap& bitmap)
     ViewerWidget* widget = Viewer(*this);
     if (!widget)
         return;
-    widget->Answer(cookie, bitmap.IsNull() ? PlaceholderImage() : bitmap.GetData()->image);
+    // A picture with a vector source at the window's resolution (an image with that device pixel
+    // ratio takes the room of its designed size in the page).
+    widget->Answer(cookie, bitmap.IsNull()                     ? PlaceholderImage()
+                           : bitmap.GetData()->resourceId == 0 ? bitmap.GetData()->image
+                                                               : LoadBitmapImageAt(bitmap.GetData()->resourceId,
+                                                                                   widget->devicePixelRatioF()));
 }
 
 void CHtmlViewer::ImageFailed(uint32_t cookie)

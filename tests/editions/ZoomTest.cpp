@@ -97,6 +97,8 @@ TEST_F(ZoomTest, CategoryTapsHitTheSameScreenPointsAtTwoAndThreeTimes)
                              std::to_string(zoom) + "x, tap " + std::to_string(c.tap.x) + ", " +
                              std::to_string(c.tap.y));
                 TestHooks::ResizeScreen(c.screen.cx * zoom, c.screen.cy * zoom);
+                if (zoom == 2 && c.tap.x == 100 && c.tap.y == 78)
+                    SaveScreenshot("main-2x");
                 const Size screen = ScreenSize();
                 EXPECT_EQ(c.screen.cx, screen.cx);
                 EXPECT_EQ(c.screen.cy, screen.cy);
