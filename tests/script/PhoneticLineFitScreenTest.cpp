@@ -1,5 +1,6 @@
-// Every phonetic line of the built programs, drawn by the PinYin box in a box of the size of the
-// phrase browser's (dialog 131, control 1006): no glyph may touch or pass the box's right edge.
+// Every phonetic line of the built programs, drawn by the PinYin box in the box of the program's
+// phrase browser (dialog 131, control 1006, as the program's own resources lay it out): no glyph
+// may touch or pass the box's right edge.
 // Velora draws PinYin from its "py_pool.dat" for every translation of "phrases.dat", with its
 // "COUR.TTF" added as the program adds it; Miravel draws the romaji of every kana translation of
 // "phenkata.dat" through its "Romaji.tab", in the system's "Courier New". The data folders are
@@ -10,11 +11,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "baselib/FastInputStream.h"
+#include "editions/miravel/MiravelEdition.h"
+#include "editions/velora/VeloraEdition.h"
 #include "phrasebook/PhraseBook.h"
 #include "platform/core/MessageBox.h"
 #include "platform/testhooks/TestHooks.h"
@@ -26,16 +30,39 @@
 #include "script/PinyinLine.h"
 #include "script/PinyinTable.h"
 #include "script/RomajiTable.h"
+#include "shell/app/ShellEdition.h"
+#include "shell/app/ShellIds.h"
 
 namespace {
 
-constexpr int kVeloraDialog = 9131;
-constexpr int kMiravelDialog = 9132;
-// Control 1006 of each program's dialog 131, at its template rectangle.
-const ControlTemplate kVeloraControls[] = {{1006, ControlKind::Static, nullptr, 0, 4, 79, 127, 21}};
-const ControlTemplate kMiravelControls[] = {{1006, ControlKind::Static, nullptr, 0, 4, 66, 129, 24}};
-const DialogTemplate kVelora = {kVeloraDialog, u"Velora", u"System", 8, 147, 165, kVeloraControls};
-const DialogTemplate kMiravel = {kMiravelDialog, u"Miravel", u"System", 8, 147, 165, kMiravelControls};
+constexpr int kLineDialog = 9131;
+
+// A dialog of the browser's size and font holding only the browser's phonetic box.
+ControlTemplate g_box;
+DialogTemplate g_lineDialog;
+
+// Registers the line dialog with the box of `edition`'s phrase browser; false when its template
+// has no phonetic box.
+bool RegisterLineDialog(const ShellEdition& edition)
+{
+    ClearResources();
+    edition.registerResources();
+    const DialogTemplate* browser = FindDialogTemplate(IDD_PHRASE_BROWSER);
+    bool found = false;
+    if (browser != nullptr) {
+        for (const ControlTemplate& control : browser->controls)
+            if (control.id == IDC_PHONETIC_LINE) {
+                g_box = control;
+                found = true;
+            }
+        g_lineDialog = {kLineDialog, u"Line", browser->fontFace, browser->fontPointSize, browser->cx, browser->cy,
+                        std::span<const ControlTemplate>(&g_box, 1)};
+    }
+    ClearResources();
+    if (found)
+        RegisterDialogTemplate(g_lineDialog);
+    return found;
+}
 
 class LineDialog : public CDialog {
 public:
@@ -43,7 +70,7 @@ public:
     bool OnInitDialog() override
     {
         CDialog::OnInitDialog();
-        AttachCustomControl(1006, box);
+        AttachCustomControl(IDC_PHONETIC_LINE, box);
         return true;
     }
     CPinyinBox box;
@@ -86,14 +113,14 @@ struct PhoneticLine {
 
 // Draws each line in the dialog's box and collects those whose ink reaches the box's last
 // column (or beyond: the box clips, so reaching it is what shows a cut).
-std::vector<std::string> LinesReachingTheEdge(int dialogId, const std::vector<PhoneticLine>& lines, int* drawn)
+std::vector<std::string> LinesReachingTheEdge(const std::vector<PhoneticLine>& lines, int* drawn)
 {
     std::vector<std::string> cut;
-    LineDialog dialog(dialogId);
+    LineDialog dialog(kLineDialog);
     TestHooks::RunWithScript([&] { return dialog.DoModal(); }, [&] {
-        ASSERT_TRUE(TestHooks::WaitForDialog(dialogId));
-        const Rect box = TestHooks::GetControlScreenRect(1006);
-        ASSERT_GT(box.Width(), 200) << "the box of the dialog template";
+        ASSERT_TRUE(TestHooks::WaitForDialog(kLineDialog));
+        const Rect box = TestHooks::GetControlScreenRect(IDC_PHONETIC_LINE);
+        ASSERT_GT(box.Width(), 200) << "the box of the browser's template";
         for (const PhoneticLine& line : lines) {
             TestHooks::RunOnUiThread([&] {
                 dialog.box.SetLine(line.text);
@@ -122,12 +149,7 @@ std::vector<std::string> LinesReachingTheEdge(int dialogId, const std::vector<Ph
 
 class PhoneticLineFitScreenTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        TestHooks::StartPlatform();
-        RegisterDialogTemplate(kVelora);
-        RegisterDialogTemplate(kMiravel);
-    }
+    static void SetUpTestSuite() { TestHooks::StartPlatform(); }
     void SetUp() override
     {
         TestHooks::ResizeScreen(240, 320);
@@ -159,8 +181,9 @@ TEST_F(PhoneticLineFitScreenTest, EveryPinyinLineOfVeloraShowsWhole)
 
     const String font((folder + "COUR.TTF").c_str());
     ASSERT_GT(AddFontResource(font), 0);
+    ASSERT_TRUE(RegisterLineDialog(VeloraShellEdition()));
     int drawn = 0;
-    const std::vector<std::string> cut = LinesReachingTheEdge(kVeloraDialog, lines, &drawn);
+    const std::vector<std::string> cut = LinesReachingTheEdge(lines, &drawn);
     RemoveFontResource(font);
     EXPECT_EQ(lines.size(), static_cast<size_t>(drawn));
     std::string list;
@@ -186,8 +209,9 @@ TEST_F(PhoneticLineFitScreenTest, EveryRomajiLineOfMiravelShowsWhole)
     }
     ASSERT_GT(lines.size(), 1000u);
 
+    ASSERT_TRUE(RegisterLineDialog(MiravelShellEdition()));
     int drawn = 0;
-    const std::vector<std::string> cut = LinesReachingTheEdge(kMiravelDialog, lines, &drawn);
+    const std::vector<std::string> cut = LinesReachingTheEdge(lines, &drawn);
     EXPECT_EQ(lines.size(), static_cast<size_t>(drawn));
     std::string list;
     for (const std::string& line : cut)
