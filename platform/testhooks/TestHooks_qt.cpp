@@ -15,45 +15,41 @@
 #include "platform/ui/Screen_qt.h"
 #include "platform/ui/Widgets_qt.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEventLoop>
-#include <QLabel>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
-#include <QThread>
 #include <QTimer>
-#include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
-#include <QAbstractScrollArea>
-#include <QListWidget>
-#include <QStyleOptionButton>
-#include <QGuiApplication>
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <QTest>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <chrono>
 #include <thread>
 
 namespace TestHooks {
