@@ -35,6 +35,10 @@ struct AccessiblePart {
 // is what assistive technology's "press" does, which should be what a tap on the part does.
 void SetAccessibleParts(CWindow& window, std::vector<AccessiblePart> parts, std::function<void(int)> press);
 
+// The part that has the keyboard's attention (a focus ring drawn over it): told as focused while
+// the window has the focus, and announced when it changes. -1 for none.
+void SetAccessibleFocusPart(CWindow& window, int index);
+
 // Tells assistive technology that what the window shows changed (the text of a custom control,
 // its name), so that it reads it again.
 void NotifyAccessibleChange(CWindow& window);

@@ -24,6 +24,7 @@ namespace {
 struct PartsEntry {
     std::vector<AccessiblePart> parts;
     std::function<void(int)> press;
+    int focused = -1;
 };
 
 std::map<QWidget*, PartsEntry>& Parts()
@@ -66,6 +67,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const AccessiblePart* part = Part();
+        if (part && t == QAccessible::Description)
+            return ToQString(part->name);
         return part && t == QAccessible::Name ? ToQString(part->name) : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -82,6 +85,9 @@ public:
         QAccessible::State state;
         state.invisible = !m_widget || !m_widget->isVisible();
         state.disabled = !m_widget || !m_widget->isEnabled();
+        const PartsEntry* entry = m_widget ? PartsOf(m_widget.data()) : nullptr;
+        state.focusable = m_widget && m_widget->focusPolicy() != Qt::NoFocus;
+        state.focused = entry && entry->focused == m_index && m_widget->hasFocus();
         return state;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -169,6 +175,13 @@ public:
                 return i;
         return -1;
     }
+    QAccessibleInterface* focusChild() const override
+    {
+        const PartsEntry* entry = PartsOf(widget());
+        if (entry && entry->focused >= 0 && widget()->hasFocus())
+            return child(entry->focused);
+        return QAccessibleWidget::focusChild();
+    }
     QAccessibleInterface* childAt(int x, int y) const override
     {
         for (int i = 0; i < childCount(); ++i) {
@@ -247,27 +260,33 @@ private:
     std::vector<QAccessible::Id> m_children;
 };
 
-// The tip of a picture with parts: the name of the part under the pointer.
+// The tip of a picture with parts: the name of the part under the pointer. A picture lets the
+// pointer through to its parent (taps reach the dialog), so the parent gets the tip requests
+// and hands those over the picture to it.
 class PartTips : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::ToolTip)
             return false;
-        auto* widget = static_cast<QWidget*>(watched);
+        auto* parent = static_cast<QWidget*>(watched);
         auto* help = static_cast<QHelpEvent*>(event);
-        if (const PartsEntry* entry = PartsOf(widget)) {
-            for (const AccessiblePart& part : entry->parts) {
+        for (const auto& [widget, entry] : Parts()) {
+            if (widget->parentWidget() != parent || !widget->isVisible() || !widget->geometry().contains(help->pos()))
+                continue;
+            const QPoint pos = widget->mapFrom(parent, help->pos());
+            for (const AccessiblePart& part : entry.parts) {
                 const QRect rect = ToQRect(part.rect);
-                if (rect.contains(help->pos())) {
+                if (rect.contains(pos)) {
                     QToolTip::showText(help->globalPos(), ToQString(part.name), widget, rect);
                     return true;
                 }
             }
+            QToolTip::hideText();
+            event->ignore();
+            return true;
         }
-        QToolTip::hideText();
-        event->ignore();
-        return true;
+        return false;
     }
 };
 
@@ -347,14 +366,32 @@ void SetAccessibleParts(CWindow& window, std::vector<AccessiblePart> parts, std:
             tips = new PartTips();
             tips->setParent(qApp);
         }
-        widget->installEventFilter(tips);
+        if (QWidget* parent = widget->parentWidget())
+            parent->installEventFilter(tips);
     }
     // Rectangles of the window's client pixels become the widget's (inside a frame, if any).
     const QPoint client = window.GetHandle().ClientArea().topLeft();
     for (AccessiblePart& part : parts)
         part.rect.Offset(client.x(), client.y());
-    all[widget] = PartsEntry{std::move(parts), std::move(press)};
+    const int focused = all.count(widget) ? all[widget].focused : -1;
+    all[widget] = PartsEntry{std::move(parts), std::move(press), focused};
     NotifyAccessibleChange(window);
+}
+
+void SetAccessibleFocusPart(CWindow& window, int index)
+{
+    QWidget* widget = window.GetHandle().widget.data();
+    auto found = widget ? Parts().find(widget) : Parts().end();
+    if (found == Parts().end() || found->second.focused == index)
+        return;
+    found->second.focused = index;
+    if (!QAccessible::isActive() || !widget->hasFocus() || index < 0)
+        return;
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(widget);
+    if (QAccessibleInterface* part = picture ? picture->child(index) : nullptr) {
+        QAccessibleEvent focus(part, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void NotifyAccessibleChange(CWindow& window)

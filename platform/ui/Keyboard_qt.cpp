@@ -20,6 +20,7 @@
 #include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -346,6 +347,13 @@ protected:
         }
         if (type == QEvent::MouseButtonPress || type == QEvent::FocusOut)
             m_altAlone = false;
+        // A tip shows under or beside the pointer where the next tap may land: it lets taps
+        // through to the screen below instead of taking them.
+        if (type == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->windowType() == Qt::ToolTip && widget->windowHandle())
+                widget->windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+        }
         if (type != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);

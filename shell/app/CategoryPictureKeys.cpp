@@ -18,7 +18,7 @@ void CategoryPictureKeys::Attach(CDialog& dialog, CStatic& picture, OpenHandler 
     SetTabStop(picture, true);
     SetKeyHandler(picture, [this](int key, unsigned modifiers) { return OnKey(key, modifiers); });
     SetAccessibleName(picture, u"Categories");
-    UpdateRing();
+    UpdateLayout();
 }
 
 Rect CategoryPictureKeys::IconInPicture(int icon) const
@@ -36,6 +36,13 @@ void CategoryPictureKeys::UpdateRing()
     if (!m_dialog || !m_picture)
         return;
     SetFocusRing(*m_picture, IconInPicture(m_icon));
+    SetAccessibleFocusPart(*m_picture, m_icon);
+}
+
+void CategoryPictureKeys::UpdateLayout()
+{
+    if (!m_dialog || !m_picture)
+        return;
     // Screen readers and tips see the icons as buttons named by their category.
     std::vector<AccessiblePart> parts;
     for (int i = 0; i < GetCategoryIconCount(); ++i)
@@ -45,6 +52,7 @@ void CategoryPictureKeys::UpdateRing()
             if (m_open)
                 m_open(category);
     });
+    UpdateRing();
 }
 
 int CategoryPictureKeys::NeighbourIcon(ScreenLayout layout, int from, int virtualKey)

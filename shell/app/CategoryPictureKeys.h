@@ -21,8 +21,9 @@ public:
     // Takes over the picture's keys; call from the dialog's initialisation hook (the dialog is
     // its picture's screen).
     void Attach(CDialog& dialog, CStatic& picture, OpenHandler open);
-    // Places the ring again after the layout or the picture changed.
-    void UpdateRing();
+    // Places the ring, and the icons' rectangles that screen readers and tips use, again after the
+    // layout or the picture changed.
+    void UpdateLayout();
 
     int GetFocusedIcon() const { return m_icon; }
     // The icon the arrow key leads to from `from` in the layout: the nearest icon whose centre
@@ -34,6 +35,8 @@ private:
     bool OnKey(int virtualKey, unsigned modifiers);
     // The icon's rectangle in the picture's client pixels.
     Rect IconInPicture(int icon) const;
+    // Moves the ring to m_icon (and a screen reader's attention with it).
+    void UpdateRing();
 
     CDialog* m_dialog = nullptr;
     CStatic* m_picture = nullptr;

@@ -75,7 +75,7 @@ void MainScreenDialog::ShowCategoryPicture()
 void MainScreenDialog::OnSize(int clientWidth, int clientHeight)
 {
     ShowCategoryPicture();
-    m_pictureKeys.UpdateRing();
+    m_pictureKeys.UpdateLayout();
     CDialog::OnSize(clientWidth, clientHeight);
 }
 

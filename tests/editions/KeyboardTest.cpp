@@ -343,7 +343,15 @@ TEST_F(KeyboardTest, ScreenReadersReadEveryControl)
         EXPECT_EQ(expected, categories);
         EXPECT_EQ(Text(edition.mainScreenTitle), Text(TestHooks::GetScreenAccessible().name));
 
-        OpenCategoryByKeys(2, 0);  // Food
+        // The ring's icon is the focused part, for the screen reader to say.
+        TestHooks::PressKey(Key::Right);
+        TestHooks::PressKey(Key::Right);
+        const auto parts = TestHooks::GetAccessibleChildren(IDC_CATEGORY_PICTURE);
+        ASSERT_EQ(11u, parts.size());
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(i == 2, parts[i].focused) << Text(parts[i].name);
+        TestHooks::PressKey(Key::Return);
+        ASSERT_TRUE(TestHooks::WaitForDialog(IDD_PHRASE_BROWSER));
         EXPECT_EQ(std::string("Food \u2013 ") + Text(edition.mainScreenTitle),
                   Text(TestHooks::GetScreenAccessible().name));
         // Every control a screen reader reaches has a name and a role.
