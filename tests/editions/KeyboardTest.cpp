@@ -279,6 +279,41 @@ TEST_F(KeyboardTest, MenusOpenFromTheKeyboardAndButtonsTellTheirKeys)
     });
 }
 
+// A template with two bracketed words: F4 opens the picker on the first, Right moves it to the
+// second and Left back, without changing either word; Escape closes it.
+TEST_F(KeyboardTest, PickerMovesAlongTheWordsWithLeftAndRight)
+{
+    RunProgram([&] {
+        OpenCategoryByKeys(0, 1);  // Lodging, below Basic
+        const std::string phrase = "I'd like a [single] room for [one night].";
+        const int entry = IndexOf(Texts(TestHooks::GetListEntries(IDC_PHRASE_LIST)), phrase);
+        ASSERT_GE(entry, 0);
+        for (int i = 0; i < entry; ++i)
+            TestHooks::PressKey(Key::Down);
+        ASSERT_EQ(entry, TestHooks::GetListSelection(IDC_PHRASE_LIST));
+
+        TestHooks::PressKey(Key::Down, TestHooks::AltModifier);
+        ASSERT_TRUE(TestHooks::IsDropDownOpen());
+        const std::vector<std::string> first = Texts(TestHooks::GetListEntries(IDC_VALUE_PICKER));
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ("single", first.front());
+        TestHooks::PressKey(Key::Right);
+        ASSERT_TRUE(TestHooks::IsDropDownOpen());
+        const std::vector<std::string> second = Texts(TestHooks::GetListEntries(IDC_VALUE_PICKER));
+        ASSERT_FALSE(second.empty());
+        EXPECT_EQ("one night", second.front());
+        TestHooks::PressKey(Key::Right);  // no third word: the picker stays
+        EXPECT_EQ(second, Texts(TestHooks::GetListEntries(IDC_VALUE_PICKER)));
+        TestHooks::PressKey(Key::Left);
+        EXPECT_EQ(first, Texts(TestHooks::GetListEntries(IDC_VALUE_PICKER)));
+        EXPECT_EQ(phrase, Text(TestHooks::GetListEntries(IDC_PHRASE_LIST)[entry])) << "moving chose nothing";
+        TestHooks::PressKey(Key::Escape);
+        EXPECT_FALSE(TestHooks::IsDropDownOpen());
+        EXPECT_EQ(IDD_PHRASE_BROWSER, TestHooks::GetActiveDialogTemplate()) << "Escape closed the picker only";
+        EXPECT_EQ(IDC_PHRASE_LIST, TestHooks::GetFocusedControl());
+    });
+}
+
 // Ctrl+D stores the phrase under the list's selection; in Favorites, Delete removes it again,
 // while Delete elsewhere removes nothing.
 TEST_F(KeyboardTest, FavoritesAreAddedAndDeletedWithKeys)
