@@ -119,6 +119,12 @@ TEST_F(KeyboardTest, TheTravellersRoadWithoutAMouse)
         TestHooks::PressKey(Key::Space);
         ASSERT_EQ(before + 1, Wave().Buffers().size());
         EXPECT_GT(Wave().Buffers().back().size(), 1000u);
+        // So does Enter on the translation box, which takes the focus.
+        ASSERT_TRUE(TabTo(IDC_TRANSLATION_BOX));
+        TestHooks::PressKey(Key::Return);
+        ASSERT_EQ(before + 2, Wave().Buffers().size());
+        EXPECT_EQ(Wave().Buffers()[before], Wave().Buffers().back());
+        ASSERT_TRUE(TabTo(IDC_PHRASE_LIST));
 
         if (hasToggle) {
             char16_t sampleBefore = 0, sampleAfter = 0;
