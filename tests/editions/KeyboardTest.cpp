@@ -29,12 +29,6 @@ namespace {
 using KeyboardTest = ProgramTest;
 using TestHooks::Key;
 
-int IndexOf(const std::vector<std::string>& texts, const std::string& wanted)
-{
-    auto found = std::find(texts.begin(), texts.end(), wanted);
-    return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
-}
-
 // Presses Tab until the control has the focus; false after a round of every control.
 bool TabTo(int controlId)
 {

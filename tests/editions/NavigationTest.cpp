@@ -19,18 +19,6 @@ namespace {
 
 using NavigationTest = ProgramTest;
 
-std::string ShownCategory()
-{
-    std::string name;
-    TestHooks::RunOnUiThread([&] {
-        if (PhraseBrowserDialog* browser = ProgramTest::Browser()) {
-            if (CCategory* category = browser->GetPane().GetView().GetCategory())
-                name = ProgramTest::Text(category->name);
-        }
-    });
-    return name;
-}
-
 std::vector<std::string> ExpectedTexts(const char16_t* name, int entry)
 {
     std::vector<std::string> texts;

@@ -1,5 +1,10 @@
 #include "tests/editions/ProgramRun.h"
 
+#include "phrasebook/Category.h"
+#include "phrasebook/CategoryView.h"
+#include "phrasebook/Phrase.h"
+#include "phrasebook/TemplateText.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/wave/WaveOutBackend.h"
 #include "shell/app/PhraseBrowserDialog.h"
@@ -8,6 +13,7 @@
 #include "tests/editions/EditionUnderTest.h"
 #include "tests/editions/ShellScreenDriving.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -85,6 +91,44 @@ void ProgramTest::TapListEntry(int controlId, int index)
 }
 
 void ProgramTest::BackToMainScreen() { ShellScreenDriving::BackToMainScreen(); }
+
+int ProgramTest::IndexOf(const std::vector<std::string>& texts, const std::string& wanted)
+{
+    auto found = std::find(texts.begin(), texts.end(), wanted);
+    return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
+}
+
+std::string ProgramTest::ShownCategory()
+{
+    std::string name;
+    TestHooks::RunOnUiThread([&] {
+        if (PhraseBrowserDialog* browser = Browser())
+            if (CCategory* category = browser->GetPane().GetView().GetCategory())
+                name = Text(category->name);
+    });
+    return name;
+}
+
+Point ProgramTest::FirstWordPoint(int entry)
+{
+    Point point{-1, -1};
+    TestHooks::RunOnUiThread([&] {
+        PhraseBrowserDialog* browser = Browser();
+        CListBox* list = browser ? browser->GetPane().GetList() : nullptr;
+        if (!list || entry < 0 || static_cast<unsigned>(entry) >= browser->GetPane().GetView().GetPhraseCount())
+            return;
+        const CPhrase* phrase = browser->GetPane().GetView().PhraseAt(entry);
+        std::vector<WildCardSpan> spans;
+        const String text = ExpandTemplateText(*phrase, &spans);
+        Rect item;
+        if (spans.empty() || !list->GetItemRect(entry, item))
+            return;
+        const int left = list->GetTextExtent(text.Left(spans[0].first)).cx;
+        const int right = list->GetTextExtent(text.Left(spans[0].first + spans[0].length)).cx;
+        point = Point{(left + right) / 2, (item.top + item.bottom) / 2};
+    });
+    return point;
+}
 
 std::string ProgramTest::Text(const String& text)
 {

@@ -60,6 +60,14 @@ public:
     // Returns the main screen by closing every dialog above it.
     static void BackToMainScreen();
     static std::vector<std::string> Texts(const std::vector<String>& texts);
+    // The index of wanted in texts; -1 when it is not there.
+    static int IndexOf(const std::vector<std::string>& texts, const std::string& wanted);
+    // The name of the category the browser in front shows; empty when none.
+    static std::string ShownCategory();
+    // Where the first bracketed word of template entry `entry` of the browser's phrase list is
+    // drawn, in the list's client pixels, measured as the program measures; (-1, -1) when the
+    // entry has no bracketed word.
+    static Point FirstWordPoint(int entry);
     static std::string Text(const String& text);
     // Saves the screen to build/screenshots/<ProgramName>-<name>.png.
     static void SaveScreenshot(const std::string& name);

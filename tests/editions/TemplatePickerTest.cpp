@@ -25,31 +25,6 @@ using TemplatePickerTest = ProgramTest;
 
 enum class Choice { TapOnTheWord, DownDownReturn };
 
-int IndexOf(const std::vector<std::string>& texts, const std::string& wanted)
-{
-    auto found = std::find(texts.begin(), texts.end(), wanted);
-    return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
-}
-
-// Where "[one]" is drawn in the entry, in the list's client pixels.
-Point WordPoint(int entry)
-{
-    Point point{-1, -1};
-    TestHooks::RunOnUiThread([&] {
-        CListBox* list = ProgramTest::Browser()->GetPane().GetList();
-        const CPhrase* phrase = ProgramTest::Browser()->GetPane().GetView().PhraseAt(entry);
-        std::vector<WildCardSpan> spans;
-        const String text = ExpandTemplateText(*phrase, &spans);
-        Rect item;
-        if (spans.empty() || !list->GetItemRect(entry, item))
-            return;
-        const int left = list->GetTextExtent(text.Left(spans[0].first)).cx;
-        const int right = list->GetTextExtent(text.Left(spans[0].first + spans[0].length)).cx;
-        point = Point{(left + right) / 2, (item.top + item.bottom) / 2};
-    });
-    return point;
-}
-
 TEST_F(TemplatePickerTest, TheChosenWordIsAppliedToTheEntryTheTranslationAndThePhoneticLine)
 {
     const ShellEdition& edition = EditionUnderTest();
@@ -66,7 +41,7 @@ TEST_F(TemplatePickerTest, TheChosenWordIsAppliedToTheEntryTheTranslationAndTheP
             TapListEntry(IDC_PHRASE_LIST, entry);
             ASSERT_EQ(entry, TestHooks::GetListSelection(IDC_PHRASE_LIST));
 
-            ASSERT_TRUE(TestHooks::TapControlAt(IDC_PHRASE_LIST, WordPoint(entry)));
+            ASSERT_TRUE(TestHooks::TapControlAt(IDC_PHRASE_LIST, FirstWordPoint(entry)));
             ASSERT_TRUE(TestHooks::IsDropDownOpen());
             const int three = IndexOf(Texts(TestHooks::GetListEntries(IDC_VALUE_PICKER)), "three");
             ASSERT_EQ(2, three) << "the picker offers one, two, three, ... in this order";

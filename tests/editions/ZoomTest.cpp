@@ -28,17 +28,6 @@ namespace {
 
 using ZoomTest = ProgramTest;
 
-std::string ShownCategory()
-{
-    std::string name;
-    TestHooks::RunOnUiThread([&] {
-        if (PhraseBrowserDialog* browser = ProgramTest::Browser())
-            if (CCategory* category = browser->GetPane().GetView().GetCategory())
-                name = ProgramTest::Text(category->name);
-    });
-    return name;
-}
-
 Size ScreenSize()
 {
     Size size;
@@ -116,12 +105,6 @@ TEST_F(ZoomTest, CategoryTapsHitTheSameScreenPointsAtTwoAndThreeTimes)
     });
 }
 
-int IndexOf(const std::vector<std::string>& texts, const std::string& wanted)
-{
-    auto found = std::find(texts.begin(), texts.end(), wanted);
-    return found == texts.end() ? -1 : static_cast<int>(found - texts.begin());
-}
-
 TEST_F(ZoomTest, WordPickerOpensOnItsWordAndAppliesTheChoiceAtTwoTimes)
 {
     RunProgram([&] {
@@ -134,20 +117,7 @@ TEST_F(ZoomTest, WordPickerOpensOnItsWordAndAppliesTheChoiceAtTwoTimes)
         const int entry = IndexOf(Texts(TestHooks::GetListEntries(IDC_PHRASE_LIST)), "A table for [one], please.");
         ASSERT_GE(entry, 0);
         TapListEntry(IDC_PHRASE_LIST, entry);
-        // Where "[one]" is drawn, in the list's client pixels, measured as the program measures.
-        Point word{-1, -1};
-        TestHooks::RunOnUiThread([&] {
-            CListBox* list = Browser()->GetPane().GetList();
-            const CPhrase* phrase = Browser()->GetPane().GetView().PhraseAt(entry);
-            std::vector<WildCardSpan> spans;
-            const String text = ExpandTemplateText(*phrase, &spans);
-            Rect item;
-            if (spans.empty() || !list->GetItemRect(entry, item))
-                return;
-            const int left = list->GetTextExtent(text.Left(spans[0].first)).cx;
-            const int right = list->GetTextExtent(text.Left(spans[0].first + spans[0].length)).cx;
-            word = Point{(left + right) / 2, (item.top + item.bottom) / 2};
-        });
+        const Point word = FirstWordPoint(entry);
         ASSERT_GE(word.x, 0);
         ASSERT_TRUE(TestHooks::TapControlAt(IDC_PHRASE_LIST, word));
         ASSERT_TRUE(TestHooks::IsDropDownOpen()) << "the tap on the word reaches the picker's hit test";
