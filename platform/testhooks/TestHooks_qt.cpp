@@ -1106,7 +1106,16 @@ ScreenImage CaptureScreen()
     // gives a larger image.
     return OnUi([] {
         QWidget* screen = GetScreenArea();
-        return screen ? FromImage(screen->grab().toImage()) : ScreenImage{};
+        if (!screen)
+            return ScreenImage{};
+        QImage image = screen->grab().toImage();
+        // An open drop-down list or menu is a window of its own over the screen: the capture
+        // shows it where the user sees it.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            QPainter painter(&image);
+            painter.drawPixmap(popup->mapToGlobal(QPoint()) - screen->mapToGlobal(QPoint()), popup->grab());
+        }
+        return FromImage(image);
     });
 }
 
