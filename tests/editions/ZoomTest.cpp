@@ -269,8 +269,9 @@ TEST_F(ZoomTest, AtTwoTimesGlyphPixelsAreWholeBlocksAndTextIsDrawnAtTheWindowsRe
                     ++uneven;
             }
         EXPECT_GT(inked, 50) << "the translation is drawn";
-        if (ProgramName() != "Serrak") // the Korean box draws text from a font, not glyph pixels
+        if (ProgramName() != "Serrak") { // the Korean box draws text from a font, not glyph pixels
             EXPECT_EQ(0, uneven) << "of " << blocks << " blocks";
+        }
 
         if (hasPhonetic) {
             const Region line = RegionOf(image, TestHooks::GetControlScreenRect(IDC_PHONETIC_LINE), 2);
