@@ -109,6 +109,26 @@ std::string ProgramTest::ShownCategory()
     return name;
 }
 
+int ProgramTest::OpenTableForOne()
+{
+    TapPicture({205, 55}); // Food
+    if (!TestHooks::WaitForDialog(IDD_PHRASE_BROWSER)) {
+        ADD_FAILURE() << "the tap on Food opened no phrase browser";
+        return -1;
+    }
+    const int restaurant = IndexOf(Texts(TestHooks::GetListEntries(IDC_SUB_CATEGORY)), "At restaurant");
+    if (restaurant < 0 || !TestHooks::ChooseComboEntry(IDC_SUB_CATEGORY, restaurant)) {
+        ADD_FAILURE() << "the sub category \"At restaurant\" could not be chosen";
+        return -1;
+    }
+    const int entry = IndexOf(Texts(TestHooks::GetListEntries(IDC_PHRASE_LIST)), "A table for [one], please.");
+    if (entry < 0 || !ShellScreenDriving::TapListEntry(IDC_PHRASE_LIST, entry)) {
+        ADD_FAILURE() << "\"A table for [one], please.\" is not in the list";
+        return -1;
+    }
+    return entry;
+}
+
 Point ProgramTest::FirstWordPoint(int entry)
 {
     Point point{-1, -1};

@@ -64,6 +64,10 @@ public:
     static int IndexOf(const std::vector<std::string>& texts, const std::string& wanted);
     // The name of the category the browser in front shows; empty when none.
     static std::string ShownCategory();
+    // Food, its sub category "At restaurant" and a tap on the template "A table for [one],
+    // please.", each as a user does it; the entry's index in the phrase list, or -1 with a test
+    // failure saying which step did not work.
+    static int OpenTableForOne();
     // Where the first bracketed word of template entry `entry` of the browser's phrase list is
     // drawn, in the list's client pixels, measured as the program measures; (-1, -1) when the
     // entry has no bracketed word.

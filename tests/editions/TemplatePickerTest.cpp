@@ -31,14 +31,8 @@ TEST_F(TemplatePickerTest, TheChosenWordIsAppliedToTheEntryTheTranslationAndTheP
     for (Choice choice : {Choice::TapOnTheWord, Choice::DownDownReturn}) {
         SCOPED_TRACE(choice == Choice::TapOnTheWord ? "chosen with a tap" : "chosen with Down Down Return");
         RunProgram([&] {
-            TapPicture({205, 55}); // Food
-            ASSERT_TRUE(TestHooks::WaitForDialog(IDD_PHRASE_BROWSER));
-            const int restaurant = IndexOf(Texts(TestHooks::GetListEntries(IDC_SUB_CATEGORY)), "At restaurant");
-            ASSERT_GE(restaurant, 0);
-            ASSERT_TRUE(TestHooks::ChooseComboEntry(IDC_SUB_CATEGORY, restaurant));
-            const int entry = IndexOf(Texts(TestHooks::GetListEntries(IDC_PHRASE_LIST)), "A table for [one], please.");
+            const int entry = OpenTableForOne();
             ASSERT_GE(entry, 0);
-            TapListEntry(IDC_PHRASE_LIST, entry);
             ASSERT_EQ(entry, TestHooks::GetListSelection(IDC_PHRASE_LIST));
 
             ASSERT_TRUE(TestHooks::TapControlAt(IDC_PHRASE_LIST, FirstWordPoint(entry)));

@@ -109,14 +109,8 @@ TEST_F(ZoomTest, WordPickerOpensOnItsWordAndAppliesTheChoiceAtTwoTimes)
 {
     RunProgram([&] {
         TestHooks::ResizeScreen(480, 640);
-        TapPicture({205, 55}); // Food
-        ASSERT_TRUE(TestHooks::WaitForDialog(IDD_PHRASE_BROWSER));
-        const int restaurant = IndexOf(Texts(TestHooks::GetListEntries(IDC_SUB_CATEGORY)), "At restaurant");
-        ASSERT_GE(restaurant, 0);
-        ASSERT_TRUE(TestHooks::ChooseComboEntry(IDC_SUB_CATEGORY, restaurant));
-        const int entry = IndexOf(Texts(TestHooks::GetListEntries(IDC_PHRASE_LIST)), "A table for [one], please.");
+        const int entry = OpenTableForOne();
         ASSERT_GE(entry, 0);
-        TapListEntry(IDC_PHRASE_LIST, entry);
         const Point word = FirstWordPoint(entry);
         ASSERT_GE(word.x, 0);
         ASSERT_TRUE(TestHooks::TapControlAt(IDC_PHRASE_LIST, word));
