@@ -140,10 +140,11 @@ void DialogBaseUnits(const QString& face, int pointSize, double& baseX, double& 
     if (IsSystemFace(face)) {
         // The handheld's system face: at 8 points a 147 × 165 unit dialog fills the 240 × 294
         // pixels above a command bar; each further point adds what its 10-point dialogs need to
-        // keep 134 × 147 units of controls on the same screen.
+        // keep 134 × 150 units of controls on the same screen (the related dialog's translation
+        // frame ends 150 units down).
         int points = pointSize > 0 ? pointSize : 8;
         baseX = 240.0 * 4 / 147 + (points - 8) * 0.235;
-        baseY = 294.0 * 8 / 165 + (points - 8) * 0.875;
+        baseY = 294.0 * 8 / 165 + (points - 8) * 0.7125;
         return;
     }
     QFontMetricsF metrics(DialogFont(face, pointSize));

@@ -57,10 +57,11 @@ TEST(DialogUnitsTest, DesignedScreenFillsThePortraitScreenAboveTheCommandBar)
 
 TEST(DialogUnitsTest, TenPointDialogsKeepTheirUsualContentOnTheScreen)
 {
-    // The 10-point dialogs place controls over 134 × 147 units; they must stay on the screen
-    // (above the bar strip) and still be wider than the 8-point ones.
+    // The 10-point dialogs place controls over 134 × 150 units (the related dialog's translation
+    // frame ends 150 units down); they must stay on the screen (above the bar strip) and still be
+    // wider than the 8-point ones.
     static const ControlTemplate controls[] = {
-        {1, ControlKind::Static, nullptr, 0, 0, 0, 134, 147},
+        {1, ControlKind::Static, nullptr, 0, 0, 0, 134, 150},
     };
     static const DialogTemplate tenPoint = {971, u"Ten", u"System", 10, 140, 150, controls};
     StartPlatform();
