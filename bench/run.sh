@@ -8,7 +8,8 @@
 #                                     linked next to the programs built here; nothing is rebuilt)
 #
 # Other settings: BENCH_BUILD (build folder), BENCH_REPETITIONS (default 3), BENCH_FILTER
-# (a benchmark name regular expression). Results: <build>/bench/results/*.json and summary.md.
+# (a benchmark name regular expression), BENCH_VOICE_REPETITIONS (the voice build's, default 1).
+# Results: <build>/bench/results/*.json, summary.md and voice/.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD:-$root/build-bench}
@@ -64,4 +65,15 @@ for program in Velora Miravel Serrak; do
     done
 done
 cat "$out/memory.txt"
+# Miravel's voice build from an empty cache against espeak-ng (minutes a repetition).
+speech="$data/data/ja.speech"
+if echo "VoiceBuild/open-jtalk" | grep -Eq -- "$filter"; then
+    if [ -f "$speech" ]; then
+        mkdir -p "$out/voice"
+        python3 "$root/bench/voice/voice_build_bench.py" --speech "$speech" \
+            --repetitions "${BENCH_VOICE_REPETITIONS:-1}" --out "$out/voice/voice_build.json" | tee "$out/voice/voice_build.md"
+    else
+        echo "voice build: skipped, $speech is missing (the data build writes it)"
+    fi
+fi
 python3 "$root/bench/summarize.py" "$out"/*.json | tee "$out/summary.md"

@@ -307,7 +307,7 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--pinyin", action="store_true")
     parser.add_argument("--readings")
-    parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     default_cache = os.path.join(os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"),
                                  "phrasebook-voice")
     parser.add_argument("--cache", default=default_cache)
