@@ -4,7 +4,9 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogState_qt.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -44,6 +46,21 @@ public:
             if (listener && owner)
                 listener->OnLinkTapped(*owner, FromQString(url.toString()));
         });
+    }
+
+    // A read-only browser has no text cursor, so Qt leaves Ctrl+Home and Ctrl+End unhandled;
+    // a reader expects them to go to the page's top and end, as Home and End do.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::MoveToStartOfDocument) ||
+            event->matches(QKeySequence::MoveToEndOfDocument)) {
+            bool end = event->matches(QKeySequence::MoveToEndOfDocument);
+            verticalScrollBar()->triggerAction(end ? QAbstractSlider::SliderToMaximum
+                                                   : QAbstractSlider::SliderToMinimum);
+            event->accept();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
     }
 
     QVariant loadResource(int type, const QUrl& name) override

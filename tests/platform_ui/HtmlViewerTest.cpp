@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 using namespace TestHooks;
 
@@ -27,7 +28,7 @@ const char16_t kPage[] =
 
 class CHelpDialog : public CDialog, public CHtmlViewerListener {
 public:
-    CHelpDialog() : CDialog(kHelpDialog) {}
+    explicit CHelpDialog(String page = kPage) : CDialog(kHelpDialog), page(std::move(page)) {}
 
     bool OnInitDialog() override
     {
@@ -38,9 +39,10 @@ public:
         if (!viewer)
             return true;
         viewer->SetListener(this);
+        viewer->SetFocus();   // as the programs' help and about pages do
         viewer->Clear();
-        viewer->AddText(String(kPage).Left(40));
-        viewer->AddText(String(kPage).Mid(40));
+        viewer->AddText(page.Left(40));
+        viewer->AddText(page.Mid(40));
         viewer->EndOfSource();
         return true;
     }
@@ -60,6 +62,7 @@ public:
 
     void OnLinkTapped(CHtmlViewer&, const String& href) override { links.push_back(href); }
 
+    String page;
     std::unique_ptr<CHtmlViewer> viewer;
     std::vector<String> requests;
     std::set<uint32_t> cookies;
@@ -141,3 +144,41 @@ TEST_F(HtmlViewerTest, MissingViewerLeavesAnEmptyDialogThatOpensAndCloses)
 }
 
 } // namespace
+
+// A page several screens long, red at its top and green at its end, read with the keys a reader
+// uses in any document.
+TEST_F(HtmlViewerTest, KeysScrollALongPageToItsEndAndBack)
+{
+    String page = u"<p><img src=\"red\"> Top</p>";
+    for (int i = 0; i < 60; ++i)
+        page += u"<p>A line of the page.</p>";
+    page += u"<p>End <img src=\"green\"></p>";
+    const ColorRef red = Rgb(255, 0, 0), green = Rgb(0, 255, 0);
+    struct Case {
+        const char* name;
+        Key key;
+        unsigned modifiers;
+        bool showsEnd;
+    };
+    const Case cases[] = {
+        {"End", Key::End, NoModifier, true},          {"Home", Key::Home, NoModifier, false},
+        {"Ctrl+End", Key::End, ControlModifier, true}, {"Ctrl+Home", Key::Home, ControlModifier, false},
+    };
+    CHelpDialog dialog(page);
+    RunWithScript([&] { return dialog.DoModal(); },
+                  [&] {
+                      ASSERT_TRUE(WaitForDialog(kHelpDialog));
+                      ScreenImage screen = CaptureScreen();
+                      ASSERT_GE(CountPixels(screen, red), 20 * 10);
+                      ASSERT_EQ(CountPixels(screen, green), 0);
+                      for (const Case& c : cases) {
+                          SCOPED_TRACE(c.name);
+                          PressKey(c.key, c.modifiers);
+                          screen = CaptureScreen();
+                          EXPECT_EQ(CountPixels(screen, green) >= 12 * 12, c.showsEnd);
+                          EXPECT_EQ(CountPixels(screen, red) >= 20 * 10, !c.showsEnd);
+                      }
+                      PressTitleOk();
+                  });
+    EXPECT_FALSE(dialog.IsRunning());
+}
