@@ -35,20 +35,14 @@ import tempfile
 import time
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-BUILD_VOICE = os.path.join(ROOT, "tools", "generators", "build_voice.py")
-JTALK = ["open_jtalk", "-x", "/var/lib/mecab/dic/open-jtalk/naist-jdic",
-         "-m", "/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice"]
+GENERATORS = os.path.join(ROOT, "tools", "generators")
+BUILD_VOICE = os.path.join(GENERATORS, "build_voice.py")
+sys.dont_write_bytecode = True   # nothing written into the source tree
+sys.path.insert(0, GENERATORS)
+# The list as the build reads it, and the dictionary and voice the build speaks with.
+from build_voice import JTALK_DICTIONARY, JTALK_VOICE, read_speech_list  # noqa: E402
 
-
-def read_speech_list(path):
-    """(id, spoken text) of each line of a speech list."""
-    lines = []
-    with open(path, encoding="utf-8") as speech:
-        for line in speech:
-            fields = line.rstrip("\n").split("\t")
-            if len(fields) >= 2 and fields[0].isdigit():
-                lines.append((int(fields[0]), fields[1]))
-    return lines
+JTALK = ["open_jtalk", "-x", JTALK_DICTIONARY, "-m", JTALK_VOICE]
 
 
 def read_kana(folder):
@@ -121,7 +115,7 @@ def main():
     parser.add_argument("--out")
     args = parser.parse_args()
 
-    spoken = read_speech_list(args.speech)
+    spoken = [(clip, text) for clip, text, _ in read_speech_list(args.speech)]
     kana = read_kana(args.phrases)
     missing = [clip for clip, _ in spoken if clip not in kana]
     if not spoken or missing:
