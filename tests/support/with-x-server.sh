@@ -44,8 +44,11 @@ fi
 export DISPLAY=":$(head -n 1 "$work/display")"
 
 # The window manager announces itself on the root window once it manages windows; the test's
-# first window must not appear before, or it would open unmanaged.
-openbox --sm-disable --config-file /dev/null >"$work/wm.log" 2>&1 &
+# first window must not appear before, or it would open unmanaged. Its configuration is empty,
+# so every setting is openbox's default; a file that is not valid XML would make it open a
+# window of its own telling of the parse error, beside the test's windows.
+printf '<?xml version="1.0"?>\n<openbox_config xmlns="http://openbox.org/3.4/rc"/>\n' >"$work/openbox.xml"
+openbox --sm-disable --config-file "$work/openbox.xml" >"$work/wm.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 1 200); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
