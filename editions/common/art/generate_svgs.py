@@ -121,14 +121,35 @@ def fit_label(label, width, size):
         size -= 0.25
 
 
+def strip_ornament(strip_width, top, bottom):
+    """Two speech bubbles, one answering the other, centred in the strip left of the tiles
+    (x 0 to strip_width, y top to bottom), drawn on a 24 x 40 grid."""
+    side = min(strip_width - 14, 40)
+    scale = side / 24
+    x = (strip_width - side) / 2
+    y = (top + bottom + 1 - 40 * scale) / 2
+    bubbles = ('<path d="M2 1h20a2 2 0 0 1 2 2v12a2 2 0 0 1-2 2H9l-5 4v-4H2a2 2 0 0 1-2-2V3a2 2 0 0 1 2-2z" fill="#b7cdea"/>'
+               '<path d="M22 19H4a2 2 0 0 0-2 2v12a2 2 0 0 0 2 2h13l5 4v-4a2 2 0 0 0 2-2V21a2 2 0 0 0-2-2z" fill="#f1e2ab"/>'
+               '<g fill="#ffffff"><circle cx="7" cy="9" r="1.6"/><circle cx="12" cy="9" r="1.6"/><circle cx="17" cy="9" r="1.6"/>'
+               '<circle cx="8" cy="27" r="1.6"/><circle cx="13" cy="27" r="1.6"/><circle cx="18" cy="27" r="1.6"/></g>')
+    return f'<g transform="translate({x:.2f} {y:.2f}) scale({scale:.3f})">{bubbles}</g>'
+
+
 def category_picture(name, width, height, cells):
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
            '<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
            '<stop offset="0" stop-color="#e8f1fb"/><stop offset="1" stop-color="#c9dcf2"/></linearGradient></defs>',
            f'<rect width="{width}" height="{height}" fill="url(#sky)"/>']
+    # The tap table leaves a strip free on the left of every layout; the title stands over the
+    # tiles, and the strip holds a quiet ornament in the sky's own tones, which no one takes for
+    # a tile to tap.
+    span_left = min(cell[1] for cell in cells)
+    span_right = max(cell[2] for cell in cells)
     title = "Choose a category"
     left, _, right, _ = BOLD.ink(title, 11)
-    out.append(f'<path fill="#1f3f6b" d="{BOLD.outline(title, 11, (width - (right - left)) / 2 - left, 14 if height > 200 else 13)}"/>')
+    title_x = (span_left + span_right + 1 - (right - left)) / 2 - left
+    out.append(f'<path fill="#1f3f6b" d="{BOLD.outline(title, 11, title_x, 14 if height > 200 else 13)}"/>')
+    out.append(strip_ornament(span_left, min(cell[3] for cell in cells), max(cell[4] for cell in cells)))
     for category, x0, x1, y0, y1 in cells:
         w, h = x1 - x0 + 1, y1 - y0 + 1
         colour, art = PICTOGRAMS[category]
